@@ -1,0 +1,497 @@
+#include "console/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "console/DosError.h"
+#include "console/Printer.h"
+#include "console/Screen.h"
+
+namespace fs = std::filesystem;
+
+namespace gridel {
+
+namespace {
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool IsWordListName(std::string_view name) {
+  std::string u = Upper(name);
+  size_t i = 0;
+  while (i < u.size() && std::isdigit(static_cast<unsigned char>(u[i]))) ++i;
+  return i > 0 && u.substr(i) == "LETTER.WLF";
+}
+
+int CodeOfErrno(int err) {
+  switch (err) {
+    case ENOENT:
+      return ErrorCode::FileNotFound;
+    case ENOTDIR:
+      return ErrorCode::PathNotFound;
+    case EIO:
+      return ErrorCode::DeviceIo;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return ErrorCode::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return ErrorCode::PermissionDenied;
+    case ENAMETOOLONG:
+    case EISDIR:
+    case EINVAL:
+    case EILSEQ:
+    case ELOOP:
+      return ErrorCode::BadFileName;
+    default:
+      return ErrorCode::DeviceIo;
+  }
+}
+
+[[noreturn]] void Fail(int code) { throw DosError{code}; }
+
+struct ParsedName {
+  enum Kind { File, Printer, ScreenDevice } kind = File;
+  fs::path dir;
+  std::string base;
+};
+
+}  // namespace
+
+std::optional<fs::path> DriveFromEnvironment(char letter) {
+  std::string var = "GRIDEL_DRIVE_";
+  var += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const char* v = std::getenv(var.c_str());
+  if (!v || !*v) return std::nullopt;
+  return fs::path(v);
+}
+
+struct Files::Channel {
+  enum Kind { DiskIn, DiskOut, DiskAppend, Memory, PrinterDev, ScreenDev } kind = DiskIn;
+  int fd = -1;
+  fs::path target;     // the file a replacement takes the place of
+  fs::path temporary;  // the replacement being written
+  std::string memory;  // built-in text
+  size_t memoryPos = 0;
+  std::vector<char> buffer;
+  size_t pos = 0;
+  size_t len = 0;
+  bool eof = false;
+};
+
+Files::Files() { places_.drive = DriveFromEnvironment; }
+
+Files::~Files() {
+  try {
+    CloseAll(true);
+  } catch (...) {
+  }
+}
+
+Files::Channel& Files::channel(int n) {
+  if (n < 1 || n > kChannels || !channels_[n - 1]) Fail(ErrorCode::BadFileMode);
+  return *channels_[n - 1];
+}
+
+const Files::Channel& Files::channel(int n) const {
+  if (n < 1 || n > kChannels || !channels_[n - 1]) Fail(ErrorCode::BadFileMode);
+  return *channels_[n - 1];
+}
+
+bool Files::IsOpen(int n) const { return n >= 1 && n <= kChannels && channels_[n - 1] != nullptr; }
+
+namespace {
+
+ParsedName Parse(const Places& places, const std::string& name) {
+  ParsedName p;
+  std::string u = Upper(name);
+  if (u == "LPT1:" || u == "LPT1" || u == "PRN") {
+    p.kind = ParsedName::Printer;
+    return p;
+  }
+  if (u == "SCRN:") {
+    p.kind = ParsedName::ScreenDevice;
+    return p;
+  }
+  std::string rest = name;
+  std::optional<char> drive;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    if (!std::isalpha(static_cast<unsigned char>(rest[0]))) Fail(ErrorCode::BadFileName);
+    drive = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+    rest = rest.substr(2);
+  }
+  // The name is one file name: no directories, nothing the file system would read as a path.
+  if (rest.empty() || rest == "." || rest == ".." || rest.size() > 255 ||
+      rest.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
+    Fail(ErrorCode::BadFileName);
+  }
+  for (unsigned char c : rest)
+    if (c < 32) Fail(ErrorCode::BadFileName);
+  if (drive) {
+    auto dir = places.drive ? places.drive(*drive) : std::nullopt;
+    if (!dir) Fail(ErrorCode::NoSuchDevice);
+    std::error_code ec;
+    if (!fs::is_directory(*dir, ec)) Fail(ErrorCode::DiskNotReady);
+    p.dir = *dir;
+  } else {
+    p.dir = IsWordListName(rest) && !places.wordListDir.empty() ? places.wordListDir
+                                                                 : places.workDir;
+    if (p.dir.empty()) p.dir = ".";
+  }
+  p.base = rest;
+  return p;
+}
+
+// The existing entry of dir whose name equals base ignoring case, else base itself.
+fs::path Match(const fs::path& dir, const std::string& base) {
+  std::error_code ec;
+  if (fs::exists(dir / base, ec)) return dir / base;
+  std::string want = Upper(base);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (Upper(n) == want) return it->path();
+  }
+  return dir / base;
+}
+
+void CheckDirectory(const fs::path& dir) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) Fail(errno == ENOENT ? ErrorCode::PathNotFound : CodeOfErrno(errno));
+  if (!S_ISDIR(st.st_mode)) Fail(ErrorCode::PathNotFound);
+}
+
+}  // namespace
+
+fs::path Files::Resolve(const std::string& name) const {
+  ParsedName p = Parse(places_, name);
+  if (p.kind != ParsedName::File) Fail(ErrorCode::BadFileName);
+  return Match(p.dir, p.base);
+}
+
+void Files::Open(int n, const std::string& name, OpenMode mode) {
+  if (n < 1 || n > kChannels) Fail(ErrorCode::BadFileMode);
+  if (channels_[n - 1]) Fail(ErrorCode::FileAlreadyOpen);
+  auto ch = std::make_unique<Channel>();
+  ParsedName p = Parse(places_, name);
+  if (p.kind == ParsedName::Printer || p.kind == ParsedName::ScreenDevice) {
+    if (mode == OpenMode::Input) Fail(ErrorCode::BadFileMode);
+    ch->kind = p.kind == ParsedName::Printer ? Channel::PrinterDev : Channel::ScreenDev;
+    channels_[n - 1] = std::move(ch);
+    return;
+  }
+  CheckDirectory(p.dir);
+  fs::path path = Match(p.dir, p.base);
+  switch (mode) {
+    case OpenMode::Input: {
+      int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        int err = errno;
+        if (err == ENOENT && builtin_ && p.dir == places_.wordListDir && IsWordListName(p.base)) {
+          if (auto text = builtin_(Upper(p.base))) {
+            ch->kind = Channel::Memory;
+            ch->memory = std::string(*text);
+            channels_[n - 1] = std::move(ch);
+            return;
+          }
+        }
+        Fail(CodeOfErrno(err));
+      }
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        Fail(ErrorCode::BadFileName);
+      }
+      ch->kind = Channel::DiskIn;
+      ch->fd = fd;
+      ch->buffer.resize(kBufferSize);
+      break;
+    }
+    case OpenMode::Append: {
+      int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0) Fail(CodeOfErrno(errno));
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        Fail(ErrorCode::BadFileName);
+      }
+      ch->kind = Channel::DiskAppend;
+      ch->fd = fd;
+      break;
+    }
+    case OpenMode::Output: {
+      std::error_code ec;
+      if (fs::is_directory(path, ec)) Fail(ErrorCode::BadFileName);
+      // Written beside the old file; it takes the old one's place only when closed normally.
+      static std::mt19937_64 rng{std::random_device{}()};
+      fs::path tmp;
+      int fd = -1;
+      for (int tries = 0; tries < 20 && fd < 0; ++tries) {
+        tmp = path.parent_path() / ("." + path.filename().string() + ".new" + std::to_string(rng() % 1000000));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+      }
+      if (fd < 0) Fail(CodeOfErrno(errno));
+      // A read-only target is refused now, not when the replacement is put in place.
+      if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        Fail(CodeOfErrno(err));
+      }
+      ch->kind = Channel::DiskOut;
+      ch->fd = fd;
+      ch->target = path;
+      ch->temporary = tmp;
+      break;
+    }
+  }
+  channels_[n - 1] = std::move(ch);
+}
+
+bool Files::FillBuffer(Channel& ch) {
+  if (ch.eof) return false;
+  for (;;) {
+    ssize_t r = ::read(ch.fd, ch.buffer.data(), ch.buffer.size());
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      Fail(CodeOfErrno(errno));
+    }
+    if (r == 0) {
+      ch.eof = true;
+      return false;
+    }
+    ch.pos = 0;
+    ch.len = static_cast<size_t>(r);
+    return true;
+  }
+}
+
+std::string Files::ReadLine(int n) {
+  Channel& ch = channel(n);
+  std::string line;
+  if (ch.kind == Channel::Memory) {
+    if (ch.memoryPos >= ch.memory.size()) return line;
+    size_t e = ch.memory.find('\n', ch.memoryPos);
+    if (e == std::string::npos) e = ch.memory.size();
+    line = ch.memory.substr(ch.memoryPos, e - ch.memoryPos);
+    ch.memoryPos = e + 1;
+  } else {
+    if (ch.kind != Channel::DiskIn) Fail(ErrorCode::BadFileMode);
+    for (;;) {
+      if (ch.pos >= ch.len && !FillBuffer(ch)) break;
+      const char* start = ch.buffer.data() + ch.pos;
+      const char* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len - ch.pos));
+      if (stop) {
+        line.append(start, stop);
+        ch.pos += static_cast<size_t>(stop - start) + 1;
+        break;
+      }
+      line.append(start, ch.len - ch.pos);
+      ch.pos = ch.len;
+    }
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+bool Files::AtEnd(int n) {
+  Channel& ch = channel(n);
+  if (ch.kind == Channel::Memory) return ch.memoryPos >= ch.memory.size();
+  if (ch.kind != Channel::DiskIn) return true;
+  if (ch.pos < ch.len) return false;
+  return !FillBuffer(ch);
+}
+
+void Files::Write(int n, std::string_view text) {
+  Channel& ch = channel(n);
+  switch (ch.kind) {
+    case Channel::PrinterDev:
+      if (!printer_) Fail(ErrorCode::PrinterTimeout);
+      printer_->Write(text);
+      return;
+    case Channel::ScreenDev:
+      if (screen_) screen_->Write(text);
+      return;
+    case Channel::DiskOut:
+    case Channel::DiskAppend:
+      break;
+    default:
+      Fail(ErrorCode::BadFileMode);
+  }
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t w = ::write(ch.fd, text.data() + done, text.size() - done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      Fail(CodeOfErrno(errno));
+    }
+    done += static_cast<size_t>(w);
+  }
+}
+
+void Files::WriteLineEnd(int n) {
+  Channel& ch = channel(n);
+  if (ch.kind == Channel::ScreenDev) {
+    if (screen_) screen_->EndLine();
+    return;
+  }
+  Write(n, "\r\n");
+}
+
+void Files::Close(int n) {
+  if (!IsOpen(n)) return;
+  std::unique_ptr<Channel> ch = std::move(channels_[n - 1]);
+  if (ch->kind == Channel::PrinterDev) {
+    if (printer_) printer_->Close();
+    return;
+  }
+  if (ch->fd >= 0) {
+    bool ok = true;
+    int err = 0;
+    if (ch->kind == Channel::DiskOut && ::fsync(ch->fd) != 0) {
+      ok = false;
+      err = errno;
+    }
+    if (::close(ch->fd) != 0 && ok && ch->kind != Channel::DiskIn) {
+      ok = false;
+      err = errno;
+    }
+    if (ch->kind == Channel::DiskOut) {
+      if (ok && ::rename(ch->temporary.c_str(), ch->target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+      }
+      if (!ok) {
+        ::unlink(ch->temporary.c_str());
+        Fail(CodeOfErrno(err));
+      }
+    } else if (!ok) {
+      Fail(CodeOfErrno(err));
+    }
+  }
+}
+
+void Files::CloseAll(bool dropReplacements) {
+  int failure = 0;
+  for (int n = 1; n <= kChannels; ++n) {
+    if (!channels_[n - 1]) continue;
+    if (dropReplacements && channels_[n - 1]->kind == Channel::DiskOut) {
+      auto ch = std::move(channels_[n - 1]);
+      ::close(ch->fd);
+      ::unlink(ch->temporary.c_str());
+      continue;
+    }
+    try {
+      Close(n);
+    } catch (const DosError& e) {
+      if (!failure) failure = e.code;
+    }
+  }
+  if (printer_) {
+    try {
+      printer_->Close();
+    } catch (const DosError& e) {
+      if (!failure) failure = e.code;
+    }
+  }
+  if (failure && !dropReplacements) Fail(failure);
+}
+
+void Files::Abandon(int n) {
+  if (!IsOpen(n)) return;
+  auto ch = std::move(channels_[n - 1]);
+  if (ch->fd >= 0) ::close(ch->fd);
+  if (ch->kind == Channel::DiskOut) ::unlink(ch->temporary.c_str());
+  if (ch->kind == Channel::PrinterDev && printer_) {
+    try {
+      printer_->Close();
+    } catch (const DosError&) {
+    }
+  }
+}
+
+void Files::Delete(const std::string& name) {
+  ParsedName p = Parse(places_, name);
+  if (p.kind != ParsedName::File) Fail(ErrorCode::BadFileName);
+  CheckDirectory(p.dir);
+  fs::path path = Match(p.dir, p.base);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Fail(ErrorCode::BadFileName);
+  if (::unlink(path.c_str()) != 0) Fail(CodeOfErrno(errno));
+}
+
+bool Files::Exists(const std::string& name) const {
+  try {
+    ParsedName p = Parse(places_, name);
+    if (p.kind != ParsedName::File) return false;
+    std::error_code ec;
+    return fs::is_regular_file(Match(p.dir, p.base), ec);
+  } catch (const DosError&) {
+    return false;
+  }
+}
+
+bool WildcardMatch(std::string_view pat, std::string_view name) {
+  size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  auto eq = [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (p < pat.size() && (pat[p] == '?' || eq(pat[p], name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pat.size() && pat[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == '*') ++p;
+  return p == pat.size();
+}
+
+std::vector<std::string> Files::List(const std::string& wildcard) const {
+  std::string pattern = wildcard;
+  fs::path dir = places_.workDir.empty() ? fs::path(".") : places_.workDir;
+  if (pattern.size() >= 2 && pattern[1] == ':') {
+    // Resolve the drive through a placeholder name, so the drive errors are the same.
+    ParsedName p = Parse(places_, pattern.substr(0, 2) + "X");
+    dir = p.dir;
+    pattern = pattern.substr(2);
+  } else if (IsWordListName(pattern) && !places_.wordListDir.empty()) {
+    dir = places_.wordListDir;
+  }
+  CheckDirectory(dir);
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (n.empty() || n[0] == '.') continue;
+    if (!it->is_regular_file(ec)) continue;
+    if (WildcardMatch(pattern, n)) names.push_back(n);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return Upper(a) < Upper(b);
+  });
+  return names;
+}
+
+}  // namespace gridel

@@ -1,0 +1,98 @@
+#pragma once
+// DOS-style files on numbered channels. A name is a drive prefix ("" or "A:" to "Z:") followed
+// by a file name; names match existing files case-insensitively. Failures throw DosError with
+// the codes of the error table; reading past the end yields an empty line instead.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridel {
+
+class Printer;
+class Screen;
+
+enum class OpenMode { Input, Output, Append };
+
+struct Places {
+  std::filesystem::path workDir;      // the current drive
+  std::filesystem::path wordListDir;  // word lists of the current drive
+  // The directory of drive X:, or nullopt when the drive is not mapped.
+  std::function<std::optional<std::filesystem::path>(char)> drive;
+};
+
+// Maps GRIDEL_DRIVE_X from the environment.
+std::optional<std::filesystem::path> DriveFromEnvironment(char letter);
+
+class Files {
+ public:
+  static constexpr int kChannels = 4;
+  static constexpr size_t kBufferSize = 16384;
+
+  Files();
+  ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  void SetPlaces(Places places) { places_ = std::move(places); }
+  const Places& GetPlaces() const { return places_; }
+  void SetDevices(Printer* printer, Screen* screen) {
+    printer_ = printer;
+    screen_ = screen;
+  }
+  // Text served for a word-list file of the current drive that does not exist on disk, or
+  // nullopt. Name given in upper case ("5LETTER.WLF").
+  void SetBuiltinSource(std::function<std::optional<std::string_view>(const std::string&)> f) {
+    builtin_ = std::move(f);
+  }
+
+  // Opens a channel (1 to 4). "LPT1:" and "SCRN:" are the printer and screen devices.
+  void Open(int channel, const std::string& name, OpenMode mode);
+  bool IsOpen(int channel) const;
+  // The next line without its CR LF or LF; "" at the end of the file.
+  std::string ReadLine(int channel);
+  bool AtEnd(int channel);
+  void Write(int channel, std::string_view text);
+  void WriteLineEnd(int channel);
+  void WriteLine(int channel, std::string_view text) {
+    Write(channel, text);
+    WriteLineEnd(channel);
+  }
+  // A replaced file takes the old one's place here.
+  void Close(int channel);
+  // Closes every channel. With dropReplacements, a file opened for writing is abandoned and the
+  // old file stays (the error path); otherwise it is completed as by Close.
+  void CloseAll(bool dropReplacements = false);
+  // Closes a channel without completing it (a replacement is dropped); never fails. For the
+  // start of an operation that may be a retry of one that failed half-way.
+  void Abandon(int channel);
+
+  void Delete(const std::string& name);
+  bool Exists(const std::string& name) const;
+  // Names of the files matching a wildcard name ("*.GRD", "A:*.PUZ"), sorted.
+  std::vector<std::string> List(const std::string& wildcard) const;
+
+  // The path a name stands for (existing file of any case, else the name as given).
+  std::filesystem::path Resolve(const std::string& name) const;
+
+ private:
+  struct Channel;
+  Channel& channel(int n);
+  const Channel& channel(int n) const;
+  bool FillBuffer(Channel& ch);
+
+  Places places_;
+  Printer* printer_ = nullptr;
+  Screen* screen_ = nullptr;
+  std::function<std::optional<std::string_view>(const std::string&)> builtin_;
+  std::array<std::unique_ptr<Channel>, kChannels> channels_;
+};
+
+// Case-insensitive wildcard match of a file name (* and ?).
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace gridel

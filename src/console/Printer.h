@@ -1,0 +1,45 @@
+#pragma once
+// The printer device "LPT1:". Bytes go unchanged to the destination named by GRIDEL_PRINTER:
+// a file (appended to) or "|command" (a pipe); by default the file LPT1.PRN in the working
+// directory.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gridel {
+
+class Printer {
+ public:
+  Printer() = default;
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // dest: a path, or "|command".
+  void SetDestination(std::string dest) { dest_ = std::move(dest); }
+  const std::string& Destination() const { return dest_; }
+
+  // Raw bytes; opens the destination on first use. Throws DosError 24 (cannot open), 25 (write
+  // failed) or 27 (no space).
+  void Write(std::string_view bytes);
+  // Direct output with the print zones of the screen: text, next zone, tab, line end (CR LF).
+  void Print(std::string_view text);
+  void NextZone();
+  void Tab(int col);
+  void EndLine();
+  int Column() const { return col_; }
+
+  // Ends the job: flushes and closes the destination (a pipe's command is waited for).
+  void Close();
+  bool IsOpen() const { return out_ != nullptr; }
+
+ private:
+  void Open();
+  std::string dest_ = "LPT1.PRN";
+  FILE* out_ = nullptr;
+  bool pipe_ = false;
+  int col_ = 1;
+};
+
+}  // namespace gridel

@@ -1,0 +1,7 @@
+#include "finders/Programs.h"
+
+namespace gridel {
+
+void OneWordProgram(Globals&) {}
+
+}  // namespace gridel

@@ -1,0 +1,7 @@
+#include "frame/FrameEditor.h"
+
+namespace gridel {
+
+void FrameEditor(Globals&, KeyCode&) {}
+
+}  // namespace gridel

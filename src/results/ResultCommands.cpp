@@ -1,0 +1,12 @@
+#include "results/ResultCommands.h"
+
+namespace gridel {
+
+// Placeholders until the result commands land.
+void ShowResults(Globals&, int, int) {}
+void ShowCategories(Globals&) {}
+void PrintResults(Globals&) {}
+void SaveResults(Globals&) {}
+void ShowTwoWordListing(Globals&, bool) {}
+
+}  // namespace gridel

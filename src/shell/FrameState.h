@@ -1,0 +1,37 @@
+#pragma once
+// State of the frame program that outlives one visit to it: the grid, its size, and the
+// tables created on entering the frame program and released on leaving it.
+#include <array>
+#include <memory>
+
+#include "shell/TextTable.h"
+
+namespace gridel {
+
+// Created on entering the frame program, released on leaving it (or on a return to the main
+// menu after an error).
+struct FrameTables {
+  TextTable<52, 128> ClueList;
+  TextTable<20, 128> ProofList;
+  TextTable<16, 100> AcrossWords;
+  TextTable<16, 100> DownWords;
+};
+
+struct FrameGlobals {
+  FrameGlobals() {
+    for (auto& row : Grid) row.fill(' ');
+  }
+  // Cells (row, column) from 1; only the top-left FrameSize square is the frame.
+  std::array<std::array<char, 29>, 29> Grid;
+  char& Cell(int r, int c) { return Grid.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1)); }
+  char Cell(int r, int c) const {
+    return Grid.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
+  }
+  int FrameSize = 0;
+  std::unique_ptr<FrameTables> Tables;
+  // Search window position: kept between visits to the frame program.
+  int WindowTop = 0;
+  int WindowRow = 0;
+};
+
+}  // namespace gridel

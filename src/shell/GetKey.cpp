@@ -1,0 +1,162 @@
+#include "shell/GetKey.h"
+
+#include <cctype>
+
+#include "console/LineEntry.h"
+#include "shell/ErrorHandler.h"
+
+namespace gridel {
+
+void ClearStatusLine(Globals& g) {
+  Screen& s = g.screen;
+  s.Locate(25, 1);
+  s.ShowCursor(false);
+  s.SetColor(7, 0);
+  s.Write(std::string(80, ' '));
+  s.Locate(25, 1);
+}
+
+KeyCode WaitKey(Globals& g, std::string_view message) {
+  const int row = g.screen.Row(), col = g.screen.Col();
+  ClearStatusLine(g);
+  g.screen.Write(message);
+  g.screen.Write(" hit any key to continue");
+  KeyCode k = GetKey(g);
+  g.screen.Locate(row, col);
+  g.screen.SetColor(7, 0);
+  return k;
+}
+
+std::string LineInput(Globals& g, std::string_view prompt) {
+  return EnterLine(g.screen, *g.frontend, prompt);
+}
+
+std::string EncodeStoredWord(std::string_view typed) {
+  std::string word;
+  bool newPart = false;
+  for (unsigned char c : typed) {
+    if (c < 65) {
+      newPart = true;
+      continue;
+    }
+    word += static_cast<char>(newPart ? (c | 0x80) : c);
+    newPart = false;
+  }
+  return word;
+}
+
+namespace {
+
+std::string Upper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void CommandShell(Globals& g) {
+  Screen& s = g.screen;
+  s.SetColor(7, 0);
+  for (int r = 14; r <= 23; ++r) {
+    s.Locate(r, 1);
+    s.Write(std::string(80, ' '));
+  }
+  ClearStatusLine(g);
+  s.Write("Type <exit> to return to GRIDEL");
+  s.Locate(14, 1);
+  g.frontend->RunShell(s);
+  s.Clear();
+}
+
+// The memo file's lines go to the printer as one job; the file is deleted only when the whole
+// copy reached the printer, so a failing printer never loses memos.
+void PrintMemos(Globals& g, const std::string& path) {
+  bool copied = Attempt(g, [&] {
+    g.files.Abandon(2);
+    g.FileName = "message.seq";
+    g.files.Open(2, path, OpenMode::Input);
+    std::string text;
+    while (!g.files.AtEnd(2)) {
+      text += g.files.ReadLine(2);
+      text += "\r\n";
+    }
+    g.files.Close(2);
+    g.printer.Write(text);
+    g.printer.Close();
+  });
+  if (copied) Attempt(g, [&] { g.files.Delete(path); });
+}
+
+// Returns false after an empty memo line (GetKey then returns 0).
+bool MemoPad(Globals& g) {
+  ClearStatusLine(g);
+  const std::string path = g.DrivePrefix + "message.seq";
+  std::string line = LineInput(g, "message:");
+  if (line.empty()) return false;
+  if (Upper(line) == "PRINT") {
+    PrintMemos(g, path);
+    return true;
+  }
+  Attempt(g, [&] {
+    g.files.Abandon(2);
+    g.FileName = "message.seq";
+    g.files.Open(2, g.DrivePrefix + "message.seq", OpenMode::Append);
+    g.files.WriteLine(2, line);
+    g.files.Close(2);
+  });
+  ClearStatusLine(g);
+  g.screen.Write("Memo added to MESSAGES.SEQ  To print (and erase) anytime hit <F3> and type PRINT");
+  return true;
+}
+
+void AddWord(Globals& g) {
+  ClearStatusLine(g);
+  std::string line = LineInput(g, "Add to wordlist (using hyphens where necessary): ");
+  ClearStatusLine(g);
+  if (line.empty()) return;
+  std::string word = EncodeStoredWord(line);
+  const int n = static_cast<int>(word.size());
+  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax) {
+    g.screen.Write("MINIMUM " + std::to_string(Globals::WordLengthMin) + " MAXIMUM " +
+                   std::to_string(Globals::WordLengthMax) + " LETTERS");
+    return;
+  }
+  const std::string name = std::to_string(n) + "LETTER" + g.WordListExtension;
+  bool written = Attempt(g, [&] {
+    g.files.Abandon(2);
+    g.FileName = name;
+    g.files.Open(2, g.DrivePrefix + name, OpenMode::Append);
+    g.files.WriteLine(2, word);
+    g.files.Close(2);
+  });
+  if (!written) return;
+  ClearStatusLine(g);
+  g.screen.Write(word + "  saved to " + name);
+}
+
+}  // namespace
+
+KeyCode GetKey(Globals& g) {
+  const int row = g.screen.Row(), col = g.screen.Col();
+  KeyCode k = 0;
+  for (;;) {
+    k = g.frontend->WaitKey(g.screen);
+    if (k == Key::CtrlF1) {
+      CommandShell(g);
+      k = Key::PgUp;
+      break;
+    }
+    if (k == Key::F3) {
+      if (!MemoPad(g)) return 0;
+      continue;
+    }
+    if (k == Key::F10) {
+      AddWord(g);
+      continue;
+    }
+    if (k >= 'a' && k <= 'z') k &= 95;
+    break;
+  }
+  g.screen.Locate(row, col);
+  return k;
+}
+
+}  // namespace gridel

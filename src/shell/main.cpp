@@ -1,0 +1,100 @@
+// GRIDEL: the entry point. Sets up the console for a terminal or a key script and runs the
+// program.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "console/DosError.h"
+#include "console/TerminalFrontend.h"
+#include "shell/CommandLine.h"
+#include "shell/Globals.h"
+#include "shell/MainMenu.h"
+#include "wordlists/BuiltinLists.h"
+
+using namespace gridel;
+
+namespace {
+
+void SetUp(Globals& g, const Options& opts) {
+  bool isDefault = false;
+  Places places = PlacesFor(opts, isDefault);
+  g.printer.SetDestination(PrinterDestination(places));
+  g.files.SetPlaces(places);
+  g.PlainLineSetRequested = opts.plainLineSet;
+  PrepareVocabulary(g.files, isDefault);
+}
+
+int RunReplay(const Options& opts) {
+  std::ifstream in(*opts.replayFile, std::ios::binary);
+  if (!in) {
+    std::cerr << "gridel: cannot read key script " << *opts.replayFile << "\n";
+    return 2;
+  }
+  std::stringstream buf;
+  buf << in.rdbuf();
+  std::vector<ScriptStep> steps;
+  try {
+    steps = ParseKeyScript(buf.str());
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "gridel: " << *opts.replayFile << ": " << e.what() << "\n";
+    return 2;
+  }
+  const bool attrs = opts.snapAttrs;
+  ScriptFrontend frontend(std::move(steps), [attrs](const Screen& s) {
+    std::cout << Snapshot(s, attrs) << std::flush;
+  });
+  Globals g;
+  g.frontend = &frontend;
+  SetUp(g, opts);
+  try {
+    return RunProgram(g);
+  } catch (const KeysExhausted&) {
+    g.files.CloseAll(false);
+    return 0;
+  }
+}
+
+int RunTerminal(const Options& opts) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::cerr << "gridel: needs a terminal (or --replay FILE)\n";
+    return 2;
+  }
+  InstallSignalHandlers();
+  Globals g;
+  SetUp(g, opts);
+  int status = 0;
+  try {
+    TerminalFrontend frontend;
+    g.frontend = &frontend;
+    status = RunProgram(g);
+    frontend.Restore();
+  } catch (const DosError& e) {
+    std::cerr << "gridel: cannot use this terminal (TERM=" << (getenv("TERM") ? getenv("TERM") : "")
+              << ")\n";
+    return 2;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Options opts = ParseCommandLine(args);
+  if (!opts.error.empty()) {
+    std::cerr << "gridel: " << opts.error << "\n" << UsageText();
+    return 2;
+  }
+  if (opts.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (opts.version) {
+    std::cout << "gridel 1.0.0\n";
+    return 0;
+  }
+  return opts.replayFile ? RunReplay(opts) : RunTerminal(opts);
+}

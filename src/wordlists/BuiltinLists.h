@@ -1,0 +1,19 @@
+#pragma once
+// The word lists built into the program.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gridel {
+
+// The built-in text of a word-list file ("5LETTER.WLF"), or nullopt.
+std::optional<std::string_view> BuiltinWordList(const std::string& upperName);
+
+}  // namespace gridel
+
+namespace gridel {
+class Files;
+// Start-up: serves the built-in lists through the file layer, and in the default vocabulary
+// directory writes those that are missing.
+void PrepareVocabulary(Files& files, bool isDefaultDir);
+}  // namespace gridel

@@ -1,0 +1,58 @@
+// The built binary under --replay: the title and menu at their places, help and back.
+#include "support/TestKit.h"
+
+namespace gridel::test {
+namespace {
+
+TEST(Replay, TitleAndMenuAtTheirPlaces) {
+  TempDir dir;
+  ReplayRun r = Replay(dir, "<snap>");
+  ASSERT_EQ(r.status, 0);
+  auto s = r.Snap(0);
+  ASSERT_EQ(s.size(), 25u);
+  // Title box rows 2 to 6, columns 17 to 64 (UTF-8: count by code points).
+  EXPECT_EQ(s[1], std::string(16, ' ') + "┌" + [] { std::string l; for (int i = 0; i < 46; ++i) l += "─"; return l; }() + "┐" + std::string(16, ' '));
+  EXPECT_NE(s[3].find("│ GRIDEL ... reduced capacity version of KM818 │"), std::string::npos);
+  EXPECT_EQ(s[7].substr(0, 27), std::string(27, ' '));
+  EXPECT_NE(s[8].find("│ <1> = One word program │"), std::string::npos);
+  EXPECT_NE(s[12].find("│ <X> =    EXIT          │"), std::string::npos);
+  EXPECT_NE(s[13].find("└"), std::string::npos);
+  // The last snapshot, when the keys run out, is printed too, with the cursor line.
+  EXPECT_EQ(r.lines.back(), "cursor 13 43 off");
+}
+
+TEST(Replay, HelpThenAnyKeyReturnsToTheMenu) {
+  TempDir dir;
+  ReplayRun r = Replay(dir, "<F1><snap>q<snap>");
+  ASSERT_EQ(r.status, 0);
+  auto help = r.Snap(0);
+  EXPECT_NE(help[0].find(" The KM818 Program "), std::string::npos);
+  EXPECT_NE(help[24].find(" hit any key to continue"), std::string::npos);
+  auto menu = r.Snap(1);
+  EXPECT_EQ(menu[1].find("┌"), std::string::npos);  // the title is gone
+  EXPECT_NE(menu[8].find("<1> = One word program"), std::string::npos);
+}
+
+TEST(Replay, AttributesAndExitKey) {
+  TempDir dir;
+  ReplayRun r = Replay(dir, "<snap>x", "--snap-attrs");
+  ASSERT_EQ(r.status, 0);
+  // attrs block: row 9 column 30 is light grey on blue ("17").
+  auto it = std::find(r.lines.begin(), r.lines.end(), "attrs");
+  ASSERT_NE(it, r.lines.end());
+  const std::string& row9 = *(it + 9);
+  EXPECT_EQ(row9.substr((30 - 1) * 2, 2), "17");
+  EXPECT_EQ(row9.substr(0, 2), "07");
+  // "X" ends the program without a last snapshot.
+  EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "screen"), 1);
+}
+
+TEST(Replay, BadScriptIsAnError) {
+  TempDir dir;
+  ReplayRun r = Replay(dir, "<Nokey>");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(ReadFile(dir / "stderr.txt").find("unknown key <Nokey>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gridel::test
