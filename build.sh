@@ -41,7 +41,7 @@ case "$cmd" in
   bench)
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDEL_TESTS=OFF -DGRIDEL_BENCH=ON >/dev/null
     cmake --build build/bench -j "$jobs"
-    for b in build/bench/bench/*_bench; do [ -x "$b" ] && "$b" "$@"; done
+    for b in build/bench/bench/*Bench; do [ -x "$b" ] && "$b" "$@"; done
     ;;
   *)
     echo "usage: ./build.sh run|test|bench" >&2

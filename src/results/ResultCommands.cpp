@@ -7,6 +7,5 @@ void ShowResults(Globals&, int, int) {}
 void ShowCategories(Globals&) {}
 void PrintResults(Globals&) {}
 void SaveResults(Globals&) {}
-void ShowTwoWordListing(Globals&, bool) {}
 
 }  // namespace gridel
