@@ -1,7 +1,31 @@
+#include "finders/LetterForm.h"
 #include "finders/Programs.h"
+#include "results/CategoryBins.h"
+#include "shell/GetKey.h"
+#include "wordlists/ScanPattern.h"
 
 namespace gridel {
 
-void OneWordProgram(Globals&) {}
+void OneWordProgram(Globals& g) {
+  Screen& s = g.screen;
+  s.Clear();
+  std::string pattern;
+  int length = 0, crossAt = 0;
+  LetterForm(g, pattern, length, 0, crossAt);
+  // A cancelled or too short form leaves the previous search, its results and its pattern alone.
+  if (length <= 3) return;
+  g.Pattern = pattern;
+  g.PatternLength = length;
+
+  DrawLetterBoxes(g, length, 0, pattern, "", 0, 2);
+  s.Locate(1, 1);
+  ScanPattern(g, g.PatternLength, g.Pattern, true, g.ResultCount);
+  for (int i = 1; i <= g.ResultCount; ++i) FileWord(g, g.ResultList.Trimmed(i), g.PatternLength);
+  if (g.ResultCount != 0) {
+    WaitKey(g, "");
+  } else {
+    g.ResultCount = -999;
+  }
+}
 
 }  // namespace gridel
