@@ -19,8 +19,8 @@ struct Listing {
   int rows = 0;
   std::vector<int> letters;  // the passes, in order
 
-  Listing(const std::vector<std::string>& first, const std::vector<std::string>& second,
-          int cross1, int cross2) {
+  Listing(const std::vector<std::string>& first, const std::vector<std::string>& second, int cross1,
+          int cross2) {
     rows = CorrelateWords(first, second, cross1, cross2, *left, *right,
                           [this](int c) { letters.push_back(c); });
   }

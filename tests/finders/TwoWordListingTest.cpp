@@ -29,7 +29,9 @@ Rows Tall(int n) {
   return r;
 }
 
-std::string StatusText(const Screen& s) { return RTrim(s.RowBytes(25)); }
+std::string StatusText(const Screen& s) {
+  return RTrim(s.RowBytes(25));
+}
 
 TEST(TwoWordListing, ScreenRowsHaveTheLeftEntryAtColumn5AndTheRightAtColumn22) {
   World w;
@@ -40,8 +42,8 @@ TEST(TwoWordListing, ScreenRowsHaveTheLeftEntryAtColumn5AndTheRightAtColumn22) {
   ASSERT_EQ(w.snaps.size(), 1u);
   // Entries in their display form, each with one blank in front; the screen was cleared.
   const Screen& s = w.snaps[0];
-  const Rows shown = {{"  A", " A"},      {" bard", " arch"}, {" cart", " :"},
-                     {"  O", " O"},      {"  :", " oath"}};
+  const Rows shown = {
+      {"  A", " A"}, {" bard", " arch"}, {" cart", " :"}, {"  O", " O"}, {"  :", " oath"}};
   for (int r = 1; r <= 5; ++r) {
     const auto& [left, right] = shown[static_cast<size_t>(r) - 1];
     EXPECT_EQ(s.Text(r, 1, 4), "    ") << r;
@@ -101,14 +103,14 @@ TEST(TwoWordListing, PrinterGetsTheRowsWithoutPauses) {
   EXPECT_FALSE(w.Run([&] { ShowTwoWordListing(w.g, true); }));  // no key asked for
   // The left entry starts the line, the right one starts at column 22.
   const std::string pad16(16, ' '), pad18(18, ' ');
-  const std::string expected = "  A" + pad18 + " A\r\n" +     //
+  const std::string expected = "  A" + pad18 + " A\r\n" +       //
                                " bard" + pad16 + " arch\r\n" +  //
                                " cart" + pad16 + " :\r\n" +     //
                                "  O" + pad18 + " O\r\n" +       //
                                "  :" + pad18 + " oath\r\n";
   EXPECT_EQ(w.Printed(), expected);
   EXPECT_EQ(w.Row(1), std::string(80, ' '));  // the screen was cleared
-  EXPECT_FALSE(w.g.printer.IsOpen());          // the job is ended
+  EXPECT_FALSE(w.g.printer.IsOpen());         // the job is ended
   // A second print appends the same bytes again.
   EXPECT_FALSE(w.Run([&] { ShowTwoWordListing(w.g, true); }));
   EXPECT_EQ(w.Printed(), expected + expected);
@@ -119,8 +121,8 @@ TEST(TwoWordListing, PrintedMultiPartAndCapitalisedWordsUseTheirDisplayForm) {
   const std::string iceCap = std::string("ice") + static_cast<char>('c' | 0x80) + "ap";
   Hold(w.g, {{"   C", "C"}, {iceCap, "Cell"}});
   EXPECT_FALSE(w.Run([&] { ShowTwoWordListing(w.g, true); }));
-  EXPECT_EQ(w.Printed(), "    C" + std::string(16, ' ') + " C\r\n" +
-                             " ice-cap" + std::string(13, ' ') + " cell\r\n");
+  EXPECT_EQ(w.Printed(), "    C" + std::string(16, ' ') + " C\r\n" + " ice-cap" +
+                             std::string(13, ' ') + " cell\r\n");
 }
 
 TEST(TwoWordListing, AnOfflinePrinterShowsTheErrorWindowAndSkipPrintsNothing) {
