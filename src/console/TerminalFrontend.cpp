@@ -5,7 +5,10 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +126,9 @@ void InstallSignalHandlers() {
 }
 
 TerminalFrontend::TerminalFrontend() {
+  // The line characters are Unicode: use the user's UTF-8 locale, or C.UTF-8 without one.
+  std::setlocale(LC_ALL, "");
+  if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
   setenv("ESCDELAY", "25", 0);
   if (!newterm(nullptr, stdout, stdin)) throw DosError{ErrorCode::NoSuchDevice};
   active_ = true;

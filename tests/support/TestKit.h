@@ -41,7 +41,9 @@ class World {
  public:
   explicit World(const std::string& keys = "");
   Globals g;
-  ScriptFrontend frontend{{}};
+  // Screens seen at each <snap> of the keys, and when the keys ran out.
+  std::vector<Screen> snaps;
+  ScriptFrontend frontend{{}, [this](const Screen& s) { snaps.push_back(s); }};
   TempDir root;
   fs::path work() const { return root.path() / "work"; }
   fs::path words() const { return root.path() / "words"; }
