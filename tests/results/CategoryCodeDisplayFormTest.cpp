@@ -1,0 +1,115 @@
+// Reading stored entries: the category code from the case marks and the part marks, and the
+// display text for the screen and the printer.
+#include <string>
+#include <vector>
+
+#include "results/StoredWord.h"
+#include "support/TestKit.h"
+
+namespace gridel::test {
+namespace {
+
+// A letter with the high bit set: the first letter of a later part.
+std::string Part(char c) { return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80)); }
+
+constexpr int kNoCode = -1;
+
+struct Case {
+  std::string entry;
+  int L;
+  int code;
+  std::string shown;
+};
+
+std::vector<Case> Cases() {
+  const std::string pad(16, ' ');
+  auto padded = [&](const std::string& s) { return (s + pad).substr(0, 16); };
+  return {
+      // Plain words and the categories of the case marks.
+      {"able", 4, 0, " able"},
+      {"catS", 4, 1, " cats"},
+      {"touR", 4, 1, " tour"},
+      {"agaPe", 5, 2, " agape"},
+      {"abCD", 4, 3, " abcd"},
+      {"paRIs", 5, 6, " Paris"},
+      {"paris", 5, 0, " paris"},
+      {"PARIS", 5, 7, " Paris"},
+      {"mArs", 4, 4, " Mars"},
+      {"zEuS", 4, 5, " Zeus"},
+      {"gEUS", 4, 7, " Geus"},
+      {padded("paRIs"), 5, 6, " Paris"},
+      // Multi-part words: a hyphen in ordinary words, a blank and a capital in capitalised ones.
+      {"ice" + Part('c') + "ap", 6, 8, " ice-cap"},
+      {"new" + Part('y') + "ORk", 7, 6, " New York"},
+      // The blank goes before the marked letter: a mark on the w splits the word there.
+      {"ne" + Part('w') + "yORk", 7, 6, " Ne Wyork"},
+      {"el" + Part('p') + "ASo", 6, 6, " El Paso"},
+      {"ice" + Part('c') + "apS", 7, 1, " ice-caps"},
+      {padded("new" + Part('y') + "ORk"), 7, 6, " New York"},
+      // A mark on the first letter is not a part mark.
+      {Part('a') + "ble", 4, 0, " " + Part('a') + "ble"},
+      // Anagram suffixes: kept from the blank before the sign, folded to upper case.
+      {padded("rate + T"), 4, 0, " rate + T"},
+      {padded("arty - Y"), 4, 0, " arty - Y"},
+      {"ante + xy", 4, 0, " ante + XY"},
+      {"paRIs - e", 5, 6, " Paris - E"},
+      // A sign with nothing after it ends the word without a suffix.
+      {"rate +", 4, 0, " rate"},
+      {"rate + ", 4, 0, " rate"},
+      // Short entries, and the headings and fillers of the two-word listing, stay as they are
+      // (no category is asked of the latter: kNoCode).
+      {"", 4, 0, " "},
+      {"ab", 4, 0, " ab"},
+      {"CAT", 4, 0, " CAT"},
+      {"   T    ", 4, kNoCode, "    T"},
+      {" :", 4, kNoCode, "  :"},
+      {" A      ", 4, kNoCode, "  A"},
+  };
+}
+
+TEST(StoredWord, CategoryCodeAndDisplayForm) {
+  for (const Case& c : Cases()) {
+    if (c.code != kNoCode) {
+      EXPECT_EQ(CategoryCode(c.entry, c.L), c.code) << '"' << c.entry << "\" L=" << c.L;
+    }
+    EXPECT_EQ(DisplayForm(c.entry), c.shown) << '"' << c.entry << '"';
+  }
+}
+
+TEST(StoredWord, CategoryCodeNeverReadsPastTheEntryOrBeforeIt) {
+  struct Short {
+    std::string entry;
+    int L;
+    int code;
+  };
+  const std::vector<Short> cases = {
+      // Shorter than L: the capitals are not looked at; part marks only among its letters.
+      {"CAT", 4, 0},
+      {"c" + Part('a') + "t", 4, 8},
+      {"", 4, 0},
+      // L of 0 looks at nothing.
+      {"CATS", 0, 0},
+      {"c" + Part('a') + "ts", 0, 0},
+      // L below 3: only the letters from position 1 count.
+      {"aB", 2, 1},
+      {"Ab", 2, 2},
+      {"A", 1, 1},
+      // The code looks at the first L characters, not at the end of a longer entry.
+      {"cats    ", 4, 0},
+      {"catS + E", 4, 1},
+  };
+  for (const Short& c : cases)
+    EXPECT_EQ(CategoryCode(c.entry, c.L), c.code) << '"' << c.entry << "\" L=" << c.L;
+}
+
+TEST(StoredWord, DisplayFormOfAFirstWordShorterThanThreeLetters) {
+  // No letter before the entry is read: the word is shown as stored, not capitalised.
+  EXPECT_EQ(DisplayForm("ab + C"), " ab + C");
+  EXPECT_EQ(DisplayForm("Xy + Z"), " Xy + Z");
+  EXPECT_EQ(DisplayForm("aB - cd"), " ab - CD");
+  // A first character below "A" ends the first word at once.
+  EXPECT_EQ(DisplayForm("1abc"), " 1abc");
+}
+
+}  // namespace
+}  // namespace gridel::test
