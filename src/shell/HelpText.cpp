@@ -5,7 +5,7 @@ namespace gridel {
 
 const std::array<std::string, 23>& HelpText(int group) {
   static const std::array<std::string, 23> mainHelp = {
-      "GRIDEL: written in C++20 for Linux terminals (ncursesw, CMake, GoogleTest)",
+      "Built by the GRIDEL team in C++20 with GCC, CMake, ncursesw and GoogleTest",
       VocabularySizeLine(),
       VocabularySourcesLine(),
       "Words are grouped in separate files determined by wordlength and named from",

@@ -2,10 +2,14 @@
 
 namespace gridel {
 
+// The bundled lists (data/wordlists, rebuilt by data/rebuild.sh): a test compares this count
+// with the files, so a rebuild that changes it has to change this line too.
 std::string VocabularySizeLine() {
-  return "Vocabulary: the word lists of your vocabulary directory (see README)";
+  return "Vocabulary: 90,999 words of 4 to 7 letters, from the SCOWL word lists";
 }
 
-std::string VocabularySourcesLine() { return "Add your own words with <F10>; build lists with gridel-wordlists"; }
+std::string VocabularySourcesLine() {
+  return "(Debian british-english-huge) and WordNet 3.0 of Princeton University";
+}
 
 }  // namespace gridel

@@ -1,0 +1,282 @@
+#include "builder/WordNet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "builder/Entry.h"
+
+namespace gridel::builder {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWhole(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw std::runtime_error(p.string() + ": cannot read the WordNet file");
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) throw std::runtime_error(p.string() + ": cannot read the WordNet file");
+  return s.str();
+}
+
+// Splits a line into blank-separated fields (the gloss is cut off before).
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) out.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+bool ParseNumber(std::string_view s, int base, uint32_t& out) {
+  if (s.empty()) return false;
+  uint64_t v = 0;
+  for (char c : s) {
+    int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+            : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
+                ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                : -1;
+    if (d < 0 || d >= base) return false;
+    v = v * base + d;
+    if (v > 0xFFFFFFFFu) return false;
+  }
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
+// Calls fn(lineNumber, line) for each line that is not part of the licence header.
+template <typename Fn>
+void ForEachLine(const std::string& text, Fn fn) {
+  size_t pos = 0;
+  int lineNo = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line[0] == ' ') continue;
+    fn(lineNo, line);
+  }
+}
+
+// "(Greek mythology) ...", "(Old Testament) ...", "(Arthurian legend) ...".
+bool IsMythGloss(std::string_view gloss) {
+  while (!gloss.empty() && gloss.front() == ' ') gloss.remove_prefix(1);
+  if (gloss.empty() || gloss.front() != '(') return false;
+  size_t close = gloss.find(')');
+  if (close == std::string_view::npos) return false;
+  std::string head;
+  for (char c : gloss.substr(1, close - 1))
+    head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* mark : {"myth", "legend", "testament", "bibl", "folk", "fairytale", "apocrypha"})
+    if (head.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+// An adjective lemma may carry a syntactic marker: "galore(ip)", "elect(p)", "former(a)".
+std::string_view WithoutMarker(std::string_view lemma) {
+  if (!lemma.empty() && lemma.back() == ')') {
+    size_t open = lemma.rfind('(');
+    if (open != std::string_view::npos && open > 0) return lemma.substr(0, open);
+  }
+  return lemma;
+}
+
+bool KeyOf(std::string_view lemma, std::string& key, bool* capitalised = nullptr) {
+  Entry e;
+  if (ParseEntry(lemma, e) != Skip::None) return false;
+  key = e.key;
+  if (capitalised) *capitalised = e.capitalised;
+  return true;
+}
+
+}  // namespace
+
+WordNet WordNet::Load(const fs::path& dir) {
+  WordNet wn;
+  std::unordered_map<uint32_t, uint32_t> byOffset;
+  std::vector<std::vector<uint32_t>> rawHypernyms;
+
+  for (const char* pos : {"noun", "verb", "adj", "adv"}) {
+    const fs::path file = dir / (std::string("data.") + pos);
+    const bool noun = std::string_view(pos) == "noun";
+    std::string text = ReadWhole(file);
+    ForEachLine(text, [&](int lineNo, std::string_view line) {
+      auto bad = [&] {
+        throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
+                                 ": not a WordNet synset line");
+      };
+      size_t bar = line.find(" | ");
+      std::string_view head = line.substr(0, bar);
+      std::string_view gloss = bar == std::string_view::npos ? "" : line.substr(bar + 3);
+      auto f = Fields(head);
+      uint32_t offset = 0, lexFile = 0, count = 0;
+      if (f.size() < 4 || !ParseNumber(f[0], 10, offset) || !ParseNumber(f[1], 10, lexFile) ||
+          !ParseNumber(f[3], 16, count) || f.size() < 4 + 2 * size_t{count} + 1)
+        bad();
+      Synset s;
+      s.lexFile = static_cast<int>(lexFile);
+      s.mythGloss = IsMythGloss(gloss);
+      for (uint32_t i = 0; i < count; ++i) {
+        std::string lemma(WithoutMarker(f[4 + 2 * i]));
+        wn.lemmas_.push_back(lemma);
+        if (noun) s.lemmas.push_back(std::move(lemma));
+      }
+      if (!noun) return;
+      size_t at = 4 + 2 * size_t{count};
+      uint32_t pointers = 0;
+      if (!ParseNumber(f[at], 10, pointers) || f.size() < at + 1 + 4 * size_t{pointers}) bad();
+      std::vector<uint32_t> hyper;
+      for (uint32_t p = 0; p < pointers; ++p) {
+        std::string_view symbol = f[at + 1 + 4 * p];
+        std::string_view target = f[at + 2 + 4 * p];
+        std::string_view targetPos = f[at + 3 + 4 * p];
+        if ((symbol == "@" || symbol == "@i") && targetPos == "n") {
+          uint32_t t = 0;
+          if (!ParseNumber(target, 10, t)) bad();
+          hyper.push_back(t);
+          if (symbol == "@i") s.instance = true;
+        }
+      }
+      byOffset[offset] = static_cast<uint32_t>(wn.synsets_.size());
+      wn.synsets_.push_back(std::move(s));
+      rawHypernyms.push_back(std::move(hyper));
+    });
+  }
+  for (size_t i = 0; i < wn.synsets_.size(); ++i)
+    for (uint32_t off : rawHypernyms[i])
+      if (auto it = byOffset.find(off); it != byOffset.end())
+        wn.synsets_[i].hypernyms.push_back(it->second);
+
+  const fs::path index = dir / "index.noun";
+  std::string text = ReadWhole(index);
+  ForEachLine(text, [&](int lineNo, std::string_view line) {
+    auto f = Fields(line);
+    uint32_t senses = 0, pointers = 0;
+    if (f.size() < 4 || !ParseNumber(f[2], 10, senses) || !ParseNumber(f[3], 10, pointers) ||
+        f.size() < 4 + size_t{pointers} + 2 + senses)
+      throw std::runtime_error(index.string() + ":" + std::to_string(lineNo) +
+                               ": not a WordNet index line");
+    std::string key;
+    if (!KeyOf(f[0], key)) return;
+    auto& list = wn.senses_[key];
+    for (uint32_t i = 0; i < senses; ++i) {
+      uint32_t off = 0;
+      if (ParseNumber(f[4 + pointers + 2 + i], 10, off))
+        if (auto it = byOffset.find(off); it != byOffset.end()) list.push_back(it->second);
+    }
+  });
+
+  // The synsets under which a named thing counts as a place, a being of myth or fiction, or a
+  // taxonomic group or mineral, given by their first lemma and lexicographer file.
+  struct Head {
+    const char* lemma;
+    int lexFile;
+    std::vector<bool> WordNet::*set;
+  };
+  const Head heads[] = {
+      {"location", 3, &WordNet::placeHead_},
+      {"body_of_water", 17, &WordNet::placeHead_},
+      {"geological_formation", 17, &WordNet::placeHead_},
+      {"land", 17, &WordNet::placeHead_},
+      {"spiritual_being", 18, &WordNet::mythHead_},
+      {"imaginary_being", 18, &WordNet::mythHead_},
+      {"imaginary_place", 9, &WordNet::mythHead_},
+      {"taxonomic_group", 14, &WordNet::scienceHead_},
+      {"mineral", 27, &WordNet::scienceHead_},
+      {"structure", 6, &WordNet::structureHead_},
+      {"person", 3, &WordNet::personHead_},
+  };
+  const size_t n = wn.synsets_.size();
+  wn.placeHead_.assign(n, false);
+  wn.mythHead_.assign(n, false);
+  wn.scienceHead_.assign(n, false);
+  wn.structureHead_.assign(n, false);
+  wn.personHead_.assign(n, false);
+  wn.class_.assign(n, -1);
+  for (size_t i = 0; i < n; ++i) {
+    const Synset& s = wn.synsets_[i];
+    for (const Head& h : heads)
+      if (!s.lemmas.empty() && s.lemmas[0] == h.lemma && s.lexFile == h.lexFile)
+        (wn.*(h.set))[i] = true;
+  }
+  return wn;
+}
+
+int WordNet::ClassOf(uint32_t synset) const {
+  if (class_[synset] >= 0) return class_[synset];
+  const Synset& s = synsets_[synset];
+  bool myth = false, place = s.lexFile == 15, science = false, structure = false, person = false;
+  std::vector<uint32_t> todo{synset};
+  std::vector<uint32_t> seen;
+  while (!todo.empty()) {
+    uint32_t x = todo.back();
+    todo.pop_back();
+    if (std::find(seen.begin(), seen.end(), x) != seen.end()) continue;
+    seen.push_back(x);
+    myth = myth || mythHead_[x];
+    place = place || placeHead_[x];
+    science = science || scienceHead_[x];
+    structure = structure || structureHead_[x];
+    person = person || personHead_[x];
+    for (uint32_t h : synsets_[x].hypernyms) todo.push_back(h);
+  }
+  // A named building or monument is a place; a kind of building (Quonset hut) is not.
+  // A real person the hierarchy also files under spiritual beings (the saints) is a name; the
+  // gloss still marks the figures of scripture and myth.
+  myth = s.mythGloss || (myth && !person);
+  int c = myth ? 5 : place || (structure && s.instance) ? 6 : science ? 7 : 0;
+  class_[synset] = static_cast<int8_t>(c);
+  return c;
+}
+
+bool WordNet::IsGenusWord(const std::string& key) const {
+  auto it = senses_.find(key);
+  if (it == senses_.end()) return false;
+  for (uint32_t s : it->second)
+    for (const std::string& lemma : synsets_[s].lemmas) {
+      std::string k;
+      bool cap = false;
+      if (KeyOf(lemma, k, &cap) && k == key && cap && ClassOf(s) == 7) return true;
+    }
+  return false;
+}
+
+int WordNet::CategoryOf(const std::string& key) const {
+  auto it = senses_.find(key);
+  if (it == senses_.end()) return 0;
+  auto isName = [&](uint32_t s) {
+    for (const std::string& lemma : synsets_[s].lemmas) {
+      std::string k;
+      bool cap = false;
+      if (KeyOf(lemma, k, &cap) && k == key) return cap;
+    }
+    return false;
+  };
+  // The first sense in which the entry is a name decides (WordNet lists the commonest first):
+  // Paris the city, not the Trojan prince or the plant genus.
+  for (uint32_t s : it->second) {
+    if (!isName(s)) continue;
+    if (int c = ClassOf(s)) return c;
+    // A species named by genus and epithet (Felis catus) is scientific too.
+    const bool organism = synsets_[s].lexFile == 5 || synsets_[s].lexFile == 20;
+    size_t cut = key.find('_');
+    if (organism && cut != std::string::npos && IsGenusWord(key.substr(0, cut))) return 7;
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace gridel::builder
