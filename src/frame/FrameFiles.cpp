@@ -1,0 +1,102 @@
+#include "frame/FrameFiles.h"
+
+#include "frame/ClueEditor.h"
+#include "frame/FrameModel.h"
+#include "shell/ErrorHandler.h"
+#include "shell/GetKey.h"
+#include "shell/LineSet.h"
+
+namespace gridel {
+
+namespace {
+
+constexpr int kChannel = 2;
+
+// Writes one file as a whole: a retry starts it again, and a file given up is dropped, so the
+// previous file of that name stays in place unless the new one was completed.
+bool WriteFrameFile(Globals& g, const std::string& extension, bool blankLetters, int clueLines) {
+  return Attempt(g, [&] {
+    g.files.Abandon(kChannel);
+    g.files.Open(kChannel, g.DrivePrefix + g.FileName + extension, OpenMode::Output);
+    for (int r = 1; r <= g.Frame.FrameSize; ++r)
+      g.files.WriteLine(kChannel, FrameRowText(g, r, blankLetters));
+    for (int i = 1; i <= clueLines; ++i)
+      g.files.WriteLine(kChannel, g.Frame.Tables->ClueList.Trimmed(i));
+    g.files.Close(kChannel);
+  });
+}
+
+void SaveFrame(Globals& g, int& n, bool complete) {
+  ClearStatusLine(g);
+  g.FileName = LineInput(g, "Give name for this file (max 8 letters) ");
+  if (g.FileName.empty()) return;
+  // A puzzle being solved and not yet complete goes straight back into its puzzle file.
+  if (complete || n == 0) {
+    if (!WriteFrameFile(g, ".GRD", false, 0)) return;
+    if (!complete) return;
+  }
+  if (n == 0) {
+    ClueEditor(g, n);
+    if (n == 0) return;
+  }
+  WriteFrameFile(g, ".PUZ", complete, n);
+}
+
+// The box characters come back on every way out, an unwinding error included.
+struct LineSetRestore {
+  Globals& g;
+  ~LineSetRestore() { SetLineSet(g, 1); }
+};
+
+}  // namespace
+
+bool FrameComplete(const Globals& g) {
+  for (int r = 1; r <= g.Frame.FrameSize; ++r)
+    for (int c = 1; c <= g.Frame.FrameSize; ++c) {
+      const char ch = g.Frame.Cell(r, c);
+      if (ch < 'A' && ch != '+') return false;
+    }
+  return true;
+}
+
+int ClueLineCount(const Globals& g) {
+  const auto& clues = g.Frame.Tables->ClueList;
+  for (int i = static_cast<int>(clues.kSize); i >= 1; --i)
+    if (static_cast<unsigned char>(clues[i][0]) > ' ') return i < 5 ? 0 : i;
+  return 0;
+}
+
+std::string FrameRowText(const Globals& g, int r, bool blankLetters) {
+  std::string row;
+  for (int c = 1; c <= g.Frame.FrameSize; ++c) {
+    const char ch = g.Frame.Cell(r, c);
+    row += blankLetters && ch != '+' ? ' ' : ch;
+  }
+  return row;
+}
+
+void SaveOrPrintFrame(Globals& g, int& mode) {
+  if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
+  LineSetRestore restore{g};
+  if (g.PlainLineSetRequested) SetLineSet(g, 0);
+  FrameTables& t = *g.Frame.Tables;
+  for (int k = 1; k <= 99; ++k) {
+    t.AcrossWords.Set(k, "");
+    t.DownWords.Set(k, "");
+  }
+  int n = ClueLineCount(g);
+  const bool complete = FrameComplete(g);
+  if (complete) {
+    int counter = 0;
+    for (int r = 1; r <= g.Frame.FrameSize; ++r)
+      for (int c = 1; c <= g.Frame.FrameSize; ++c) NumberCell(g, r, c, counter);
+  }
+  if (mode == PrintMode)
+    PrintFrame(g, n, complete);
+  else
+    SaveFrame(g, n, complete);
+  g.screen.SetColor(7, 0);
+  g.screen.Clear();
+}
+
+}  // namespace gridel

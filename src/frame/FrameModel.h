@@ -1,0 +1,62 @@
+#pragma once
+// The frame's cells, their picture beside the side panel, and the slot routines every frame
+// routine shares.
+#include <string>
+
+#include "shell/Globals.h"
+
+namespace gridel {
+
+// Direction codes: also the arrow characters drawn as the cursor.
+constexpr int Across = 26;
+constexpr int Down = 25;
+
+// The editor's state for one visit to the frame program.
+struct EditorState {
+  int CursorRow = 1;
+  int CursorCol = 1;
+  int CursorDir = Across;
+  // Clue number of the word at the cursor (edit mode) or its ClueList index (puzzle mode).
+  int ClueNumber = 0;
+  bool PuzzleMode = false;
+  // The search window: 0 = no search yet, -1 = the last slot search found nothing.
+  int WindowCount = 0;
+  // -1 after a fresh fill: the window starts at its first entry.
+  int FreshFill = 0;
+  std::string ChosenWord;
+  std::string LastHighlighted;
+  std::string SearchPattern;
+  int PatternLength = 0;
+};
+
+inline bool InFrame(const Globals& g, int r, int c) {
+  return r >= 1 && c >= 1 && r <= g.Frame.FrameSize && c <= g.Frame.FrameSize;
+}
+inline bool IsBlock(const Globals& g, int r, int c) { return g.Frame.Cell(r, c) == '+'; }
+// A neighbour counts only when it lies inside the frame.
+inline bool BlockAt(const Globals& g, int r, int c) { return InFrame(g, r, c) && IsBlock(g, r, c); }
+
+// The empty lattice for FrameSize, then every cell.
+void DrawFrame(Globals& g);
+// Stores the character (upper case; one without case becomes an open cell; "+" a block) and
+// draws it.
+void PutCell(Globals& g, char ch, int r, int c);
+// Empties the cell and redraws it with its four borders.
+void ClearCell(Globals& g, int r, int c);
+void ShowCursor(Globals& g, int r, int c, int d);
+void HideCursorArrow(Globals& g, int r, int c, int d);
+// Moves (r, c) to the first cell of the slot through it in direction d; the slot's letters,
+// with "." for each open cell.
+void ReadSlot(const Globals& g, int& r, int& c, int d, std::string& pattern);
+// Writes the word into the slot through (r, c) if it fits; the word becomes a single blank.
+void PlaceWord(Globals& g, int& r, int& c, int d, std::string& word);
+// Prints the ClueList line of the word under (r, c) at the cursor; index gets its line number.
+void ShowClue(Globals& g, int r, int c, int d, int& index);
+// One search-list word at (row, col), 15 characters wide, in upper case.
+void ShowListEntry(Globals& g, std::string word, int row, int col);
+void ClearListColumn(Globals& g);
+
+// Whether (r, c) starts a word in direction d.
+bool WordStart(const Globals& g, int r, int c, int d);
+
+}  // namespace gridel

@@ -1,0 +1,7 @@
+#include "frame/FrameFiles.h"
+
+namespace gridel {
+
+void PrintFrame(Globals&, int&, bool) {}
+
+}  // namespace gridel

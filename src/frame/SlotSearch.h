@@ -1,0 +1,19 @@
+#pragma once
+// The words that fit a slot of the frame, in the search window beside it.
+#include "frame/FrameModel.h"
+#include "shell/Globals.h"
+
+namespace gridel {
+
+// "/" or "?": searches the slot under the cursor and lets the user copy a word into it.
+void SearchSlot(Globals& g, EditorState& st);
+// F5: loads a saved result file into the window.
+void LoadResultFile(Globals& g, EditorState& st);
+// Tab: the window as the user left it; the chosen word goes into the slot at the cursor.
+void ReenterWindow(Globals& g, EditorState& st);
+// The window's two boxes and its key summary.
+void DrawSearchPanel(Globals& g);
+// The window's entries on a full redraw of the editor.
+void RedrawSearchList(Globals& g, const EditorState& st);
+
+}  // namespace gridel

@@ -1,0 +1,184 @@
+#include "frame/StartDialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "shell/ErrorHandler.h"
+#include "shell/GetKey.h"
+#include "shell/LineSet.h"
+#include "shell/ReadSmallNumber.h"
+
+namespace gridel {
+
+namespace {
+
+constexpr int kChannel = 2;
+constexpr int kSizeMin = 6;
+constexpr int kSizeMax = 11;
+constexpr int kAnswerCol = 47;
+
+std::string Upper(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return s;
+}
+
+char CellOf(char ch) {
+  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  if ((ch >= 'A' && ch <= 'Z') || ch == '.' || ch == ' ') return ch;
+  return '+';
+}
+
+// Lists the files of the type, asks for a name and reads that file.
+void Retrieve(Globals& g, const std::string& extension, bool puzzle) {
+  Screen& s = g.screen;
+  g.Frame.FrameSize = 0;
+  s.SetColor(7, 0);
+  s.Clear();
+  g.FileName = "*" + extension;
+  Attempt(g, [&] {
+    std::vector<std::string> names = g.files.List(g.DrivePrefix + "*" + extension);
+    if (names.empty()) throw DosError{ErrorCode::FileNotFound};
+    s.Locate(1, 1);
+    for (const auto& name : names) {
+      s.Write(name);
+      s.NextZone();
+    }
+  });
+  s.SetColor(7, 6);
+  int top = 19, w = 20, h = 4;
+  DrawBox(g, top, w, h);
+  ClearStatusLine(g);
+  s.Write("Give name of file (max 8 letters). Do not include drive " + g.DrivePrefix +
+          " or extension " + extension);
+  s.SetColor(7, 6);
+  s.Locate(20, 23);
+  g.FileName = LineInput(g, "Retrieve file..... ");
+  if (g.FileName.empty()) return;
+  g.FileName = Upper(g.FileName) + extension;
+  s.Locate(20, 23);
+  s.Write("Reading file...... " + g.DrivePrefix + g.FileName);
+  s.EndLine();
+  s.SetColor(7, 0);
+  ReadFrameFile(g, puzzle);
+}
+
+}  // namespace
+
+void ReadFrameFile(Globals& g, bool puzzle) {
+  int size = 0;
+  std::vector<std::string> rows, clues;
+  constexpr size_t kClueLines = decltype(FrameTables::ClueList)::kSize;
+  const bool read = Attempt(g, [&] {
+    rows.clear();
+    clues.clear();
+    g.files.Abandon(kChannel);
+    g.files.Open(kChannel, g.DrivePrefix + g.FileName, OpenMode::Input);
+    g.LineBuffer = g.files.ReadLine(kChannel);
+    size = static_cast<int>(g.LineBuffer.size());
+    if (size >= kSizeMin && size <= kSizeMax) {
+      rows.push_back(g.LineBuffer);
+      // Rows missing at the end of a short file stay open cells.
+      for (int r = 2; r <= size && !g.files.AtEnd(kChannel); ++r) {
+        g.LineBuffer = g.files.ReadLine(kChannel);
+        rows.push_back(g.LineBuffer);
+      }
+      // A puzzle's clue lines follow; the list keeps as many as it holds.
+      while (puzzle && !g.files.AtEnd(kChannel)) {
+        g.LineBuffer = g.files.ReadLine(kChannel);
+        if (clues.size() < kClueLines) clues.push_back(g.LineBuffer);
+      }
+    }
+    g.files.Close(kChannel);
+  });
+  g.Frame.FrameSize = 0;
+  if (!read) return;
+  if (size > kSizeMax) {
+    // The screen holds frames up to 11 x 11 only.
+    WaitKey(g, g.DrivePrefix + g.FileName + " refused: frame over 11 x 11.");
+    return;
+  }
+  g.Frame.FrameSize = size;
+  if (size < kSizeMin) return;
+  for (int r = 1; r <= size; ++r)
+    for (int c = 1; c <= size; ++c) {
+      char ch = ' ';
+      if (static_cast<size_t>(r) <= rows.size()) {
+        const std::string& row = rows[static_cast<size_t>(r) - 1];
+        ch = static_cast<size_t>(c) <= row.size() ? CellOf(row[static_cast<size_t>(c) - 1]) : '+';
+      }
+      g.Frame.Cell(r, c) = ch;
+    }
+  if (puzzle) {
+    auto& list = g.Frame.Tables->ClueList;
+    list.Clear();
+    for (size_t i = 0; i < clues.size(); ++i) list.Set(static_cast<int>(i) + 1, clues[i]);
+  }
+}
+
+bool StartDialog(Globals& g, EditorState& st) {
+  Screen& s = g.screen;
+  for (int r = 1; r <= 23; ++r)
+    for (int c = 1; c <= 23; ++c) g.Frame.Cell(r, c) = g.BlankMark[0];
+  s.SetColor(7, 0);
+  s.Clear();
+  s.SetColor(7, 6);
+  int top = 10, w = 15, h = 8;
+  DrawBox(g, top, w, h);
+  s.Locate(12, 30);
+  s.Write("GRIDEL Frame Program");
+  s.Locate(15, 28);
+  s.Write("Edit old frame");
+  s.Locate(16, 28);
+  s.Write("Solve crossword");
+  s.Locate(14, 28);
+  s.SetBlockCursor(true);
+  s.Write("Frame size........ ");
+
+  static const char* const kPrompts[] = {
+      "New frame. Give size (6 - 11) or move cursor to choose type of file to retrieve",
+      "Type disk drive (<A>,<B> etc or <Enter>) to retrieve any previously saved frame",
+      "Type disk drive (<A>,<B> etc or <Enter>) to retrieve a puzzle (with clues)"};
+  int line = 14;
+  int value = 0;
+  for (;;) {
+    ClearStatusLine(g);
+    s.Write(kPrompts[line - 14]);
+    s.Locate(line, kAnswerCol);
+    s.SetColor(7, 6);
+    value = ReadSmallNumber(g);
+    if (value == Key::Up) {
+      line = line == 14 ? 16 : line - 1;
+      continue;
+    }
+    if (value == Key::Down) {
+      line = line == 16 ? 14 : line + 1;
+      continue;
+    }
+    if (value >= 'A' && value <= 'F') {
+      g.DrivePrefix = std::string(1, static_cast<char>(value)) + ":";
+      value = 0;
+      break;
+    }
+    // Typed "2" "7" gives the same value as Esc; the echoed digit tells them apart.
+    if (value == Key::Esc && s.CharAt(line, kAnswerCol) != '2') {
+      s.SetBlockCursor(false);
+      s.SetColor(7, 0);
+      return false;
+    }
+    break;
+  }
+  s.SetBlockCursor(false);
+  st.PuzzleMode = false;
+  if (value != 0) {
+    g.Frame.FrameSize = std::clamp(value, kSizeMin, kSizeMax);
+  } else {
+    st.PuzzleMode = line == 16;
+    Retrieve(g, st.PuzzleMode ? ".PUZ" : ".GRD", st.PuzzleMode);
+    if (g.Frame.FrameSize == 0) g.Frame.FrameSize = 9;
+  }
+  s.SetColor(7, 0);
+  return true;
+}
+
+}  // namespace gridel
