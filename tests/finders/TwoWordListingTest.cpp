@@ -22,10 +22,15 @@ void Hold(Globals& g, const Rows& rows) {
 
 const Rows kSmall = {{" A", "A"}, {"bard", "arch"}, {"cart", ":"}, {" O", "O"}, {" :", "oath"}};
 
-// n rows of one group: its heading, then numbered left words beside fillers.
+// Word n of a tall group: "abaz", "abbz", ... (letters only, so the display form keeps it).
+std::string Nth(int n) {
+  return {'a', static_cast<char>('a' + n / 26), static_cast<char>('a' + n % 26), 'z'};
+}
+
+// n rows of one group: its heading, then words beside fillers; row r holds Nth(r).
 Rows Tall(int n) {
   Rows r = {{"A", "A"}};
-  for (int i = 2; i <= n; ++i) r.push_back({"a" + std::to_string(100 + i), ":"});
+  for (int i = 2; i <= n; ++i) r.push_back({Nth(i), ":"});
   return r;
 }
 
@@ -66,11 +71,11 @@ TEST(TwoWordListing, TwentyThreeRowsPauseAfterRow22ThenAtTheEnd) {
   const Screen& more = w.snaps[0];
   EXPECT_EQ(StatusText(more), "more hit any key to continue");
   EXPECT_EQ(more.Text(1, 5, 3), " A ");
-  EXPECT_EQ(more.Text(22, 5, 6), " a122 ");
+  EXPECT_EQ(more.Text(22, 5, 6), " " + Nth(22) + " ");
   EXPECT_EQ(more.RowBytes(23), std::string(80, ' '));
   // Then row 23 and the closing pause.
   const Screen& end = w.snaps[1];
-  EXPECT_EQ(end.Text(23, 5, 6), " a123 ");
+  EXPECT_EQ(end.Text(23, 5, 6), " " + Nth(23) + " ");
   EXPECT_EQ(end.Text(23, 22, 2), " :");
   EXPECT_EQ(StatusText(end), "no more hit any key to continue");
 }
@@ -82,8 +87,8 @@ TEST(TwoWordListing, LaterPagesScrollAndPauseEvery22Rows) {
   EXPECT_FALSE(w.Run([&] { ShowTwoWordListing(w.g, false); }));
   ASSERT_EQ(w.snaps.size(), 3u);
   EXPECT_EQ(StatusText(w.snaps[1]), "more hit any key to continue");
-  EXPECT_EQ(w.snaps[1].Text(23, 5, 6), " a144 ");
-  EXPECT_EQ(w.snaps[2].Text(23, 5, 6), " a150 ");
+  EXPECT_EQ(w.snaps[1].Text(23, 5, 6), " " + Nth(44) + " ");
+  EXPECT_EQ(w.snaps[2].Text(23, 5, 6), " " + Nth(50) + " ");
   EXPECT_EQ(StatusText(w.snaps[2]), "no more hit any key to continue");
 }
 
@@ -119,10 +124,10 @@ TEST(TwoWordListing, PrinterGetsTheRowsWithoutPauses) {
 TEST(TwoWordListing, PrintedMultiPartAndCapitalisedWordsUseTheirDisplayForm) {
   World w;
   const std::string iceCap = std::string("ice") + static_cast<char>('c' | 0x80) + "ap";
-  Hold(w.g, {{"   C", "C"}, {iceCap, "Cell"}});
+  Hold(w.g, {{"   C", "C"}, {iceCap, "cORk"}});
   EXPECT_FALSE(w.Run([&] { ShowTwoWordListing(w.g, true); }));
   EXPECT_EQ(w.Printed(), "    C" + std::string(16, ' ') + " C\r\n" + " ice-cap" +
-                             std::string(13, ' ') + " cell\r\n");
+                             std::string(13, ' ') + " Cork\r\n");
 }
 
 TEST(TwoWordListing, AnOfflinePrinterShowsTheErrorWindowAndSkipPrintsNothing) {
