@@ -7,9 +7,13 @@ namespace gridel {
 namespace {
 
 // A letter in any of its stored forms counts as a capital when its 7-bit code is below 91.
-bool IsCapital(unsigned char c) { return (c & 127) < 91; }
+bool IsCapital(unsigned char c) {
+  return (c & 127) < 91;
+}
 
-char Upper(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); }
+char Upper(unsigned char c) {
+  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+}
 
 }  // namespace
 

@@ -8,21 +8,23 @@
 namespace gridel::test {
 namespace {
 
-std::string Part(char c) { return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80)); }
+std::string Part(char c) {
+  return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80));
+}
 
 TEST(CategoryBins, EachCodeGoesToItsBinAndCode3ToTheCatchAll) {
   World w;
   Globals& g = w.g;
-  FileWord(g, "able", 4);                  // 0
-  FileWord(g, "catS", 4);                  // 1
-  FileWord(g, "agaPe", 5);                 // 2
-  FileWord(g, "abCD", 4);                  // 3: ordinary, with code 0
-  FileWord(g, "mArs", 4);                  // 4
-  FileWord(g, "zEuS", 4);                  // 5
-  FileWord(g, "paRIs", 5);                 // 6
-  FileWord(g, "gEUS", 4);                  // 7
-  FileWord(g, "ice" + Part('c') + "ap", 6);  // 8
-  FileWord(g, "el" + Part('p') + "ASo", 6);  // 6: its capitals, not the part mark
+  FileWord(g, "able", 4);                     // 0
+  FileWord(g, "catS", 4);                     // 1
+  FileWord(g, "agaPe", 5);                    // 2
+  FileWord(g, "abCD", 4);                     // 3: ordinary, with code 0
+  FileWord(g, "mArs", 4);                     // 4
+  FileWord(g, "zEuS", 4);                     // 5
+  FileWord(g, "paRIs", 5);                    // 6
+  FileWord(g, "gEUS", 4);                     // 7
+  FileWord(g, "ice" + Part('c') + "ap", 6);   // 8
+  FileWord(g, "el" + Part('p') + "ASo", 6);   // 6: its capitals, not the part mark
   FileWord(g, "ice" + Part('c') + "apS", 7);  // 1
   EXPECT_EQ(g.Bins[0].count, 2);
   EXPECT_EQ(g.ShortList[1], "able    ");

@@ -10,7 +10,9 @@ namespace gridel::test {
 namespace {
 
 // A letter with the high bit set: the first letter of a later part.
-std::string Part(char c) { return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80)); }
+std::string Part(char c) {
+  return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80));
+}
 
 constexpr int kNoCode = -1;
 

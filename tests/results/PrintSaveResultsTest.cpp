@@ -12,7 +12,9 @@
 namespace gridel::test {
 namespace {
 
-std::string Part(char c) { return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80)); }
+std::string Part(char c) {
+  return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80));
+}
 
 void Hold(Globals& g, const std::vector<std::string>& entries) {
   for (size_t i = 0; i < entries.size(); ++i) g.ResultList.Set(static_cast<int>(i) + 1, entries[i]);
@@ -20,10 +22,13 @@ void Hold(Globals& g, const std::vector<std::string>& entries) {
 }
 
 // A display form in its 14-column print zone.
-std::string Zone(const std::string& shown) { return shown + std::string(14 - shown.size(), ' '); }
+std::string Zone(const std::string& shown) {
+  return shown + std::string(14 - shown.size(), ' ');
+}
 
-const std::vector<std::string> kMixed = {"able", "catS", "paRIs", "ice" + Part('c') + "ap",
-                                         "new" + Part('y') + "ORk", "rate + T", "bard"};
+const std::vector<std::string> kMixed = {
+    "able",     "catS", "paRIs", "ice" + Part('c') + "ap", "new" + Part('y') + "ORk",
+    "rate + T", "bard"};
 
 TEST(PrintResults, DisplayFormsInPrintZonesThenOneLineEnd) {
   World w;
@@ -44,8 +49,8 @@ TEST(PrintResults, EdgesOfTheLine) {
     World w;
     Hold(w.g, {"able", "bard", "cart", "dart", "earl"});
     w.Run([&] { PrintResults(w.g); });
-    EXPECT_EQ(w.Printed(), Zone(" able") + Zone(" bard") + Zone(" cart") + Zone(" dart") +
-                               " earl\r\n\r\n");
+    EXPECT_EQ(w.Printed(),
+              Zone(" able") + Zone(" bard") + Zone(" cart") + Zone(" dart") + " earl\r\n\r\n");
   }
   {
     // An entry longer than a zone takes two.

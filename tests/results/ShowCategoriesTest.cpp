@@ -11,9 +11,13 @@
 namespace gridel::test {
 namespace {
 
-std::string Part(char c) { return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80)); }
+std::string Part(char c) {
+  return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80));
+}
 
-std::string Status(const Screen& s) { return RTrim(s.RowBytes(25)); }
+std::string Status(const Screen& s) {
+  return RTrim(s.RowBytes(25));
+}
 
 // A distinct word of letters: two letters from the index, then the tail.
 std::string Word(int i, const std::string& tail) {

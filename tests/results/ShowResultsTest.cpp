@@ -20,10 +20,14 @@ void Hold(Globals& g, int n) {
   g.ResultCount = n;
 }
 
-std::string Status(const Screen& s) { return RTrim(s.RowBytes(25)); }
+std::string Status(const Screen& s) {
+  return RTrim(s.RowBytes(25));
+}
 
 // The zone of entry i as shown: one blank, the word, the rest of the 14 columns blank.
-std::string Zone(int i) { return " " + Word(i) + std::string(9, ' '); }
+std::string Zone(int i) {
+  return " " + Word(i) + std::string(9, ' ');
+}
 
 TEST(ShowResults, TwentyNineEntriesEndOnRow6WithoutAPrompt) {
   World w;
