@@ -1,14 +1,208 @@
 #include "wordlists/ScanPattern.h"
 
+#include <array>
+#include <cstring>
+#include <functional>
+
+#include "results/StoredWord.h"
+#include "shell/ErrorHandler.h"
+#include "shell/GetKey.h"
+
 namespace gridel {
 
-// Placeholder until the scan engine lands.
-bool OpenWordList(Globals&, int) { return false; }
-void ProgressMark(Globals&, int&) {}
-void ScanPattern(Globals&, int& L, std::string& pattern, bool, int& count) {
+namespace {
+
+constexpr int kProgressMax = 35;
+constexpr int kProgressColumn = 40;
+constexpr int kResultMax = 2048;
+// Per-scan tables: 16 entries, tails of 8 characters (a word is at most 7).
+constexpr int kEntries = 16;
+constexpr int kTailWidth = 8;
+// The terminal hears from a long scan at least this often, complete lines or not.
+constexpr int kLinesPerWorking = 4096;
+
+// Letters compare in folded form: case and part marks never affect a match.
+inline unsigned Fold(char c) { return static_cast<unsigned char>(c) & 95u; }
+
+}  // namespace
+
+bool OpenWordList(Globals& g, int length) {
+  if (length < Globals::WordLengthMin || length > Globals::WordLengthMax) return false;
+  Screen& s = g.screen;
+  const int row = s.Row(), col = s.Col();
+  g.FileName = std::to_string(length) + "LETTER" + g.WordListExtension;
+  Attempt(g, [&] {
+    g.files.Abandon(1);
+    g.files.Open(1, g.DrivePrefix + g.FileName, OpenMode::Input);
+  });
+  if (!g.files.IsOpen(1)) return false;
+  ClearStatusLine(g);
+  s.Write("Reading from file " + g.DrivePrefix + g.FileName);
+  s.Locate(row, col);
+  return true;
+}
+
+void ProgressMark(Globals& g, int& step) {
+  Screen& s = g.screen;
+  const int row = s.Row(), col = s.Col();
+  s.SetColor(4, 0);
+  if (step > kProgressMax) step = kProgressMax;
+  s.Locate(Screen::kStatusRow, kProgressColumn + step);
+  s.Write(g.ProgressGlyph);
+  s.Locate(row, col);
+  s.SetColor(7, 0);
+  g.Working();
+}
+
+// The file is never expanded into words. The engine keeps the most recent line of each length
+// (the tails) and the outcome of each pattern letter when last compared; a line is decided from
+// what it changes: letters in the shared part are answered by their last outcome, a line that
+// only changes letters after the last pattern position inherits the previous verdict, and after
+// the first pattern letter failed, short lines that keep it are not even stored. Only words that
+// match are put together from the tails.
+void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count) {
   L = static_cast<int>(pattern.size());
   if (L < Globals::WordLengthMin || L > Globals::WordLengthMax) return;
   count = 0;
+  for (char& c : pattern)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+
+  auto& pos = g.ScanPositions;
+  for (int i = 1; i <= Globals::WordLengthMax; ++i) pos[i] = 0;
+  std::array<unsigned, kEntries + 1> letter{};
+  int F = 0, lastPos = 0;
+  for (int m = 1; m <= L; ++m) {
+    const auto c = static_cast<unsigned char>(pattern[m - 1]);
+    if (c > 64) {
+      ++F;
+      pos[F] = m;
+      letter[F] = c;
+      lastPos = m;
+    }
+  }
+  pos[F + 1] = 0;
+  if (F == 0) return;
+
+  Screen& s = g.screen;
+  auto finish = [&] {
+    Attempt(g, [&] { g.files.CloseAll(); });
+    s.SetColor(7, 0);
+  };
+  if (!OpenWordList(g, L)) {
+    finish();
+    return;
+  }
+
+  // Before the first line the word is all blanks, which no pattern letter matches; so a file
+  // that starts with a partial line never borrows letters it does not have.
+  std::array<std::array<char, kTailWidth>, kEntries + 1> tail;
+  for (auto& t : tail) t.fill(' ');
+  std::array<bool, kEntries + 1> valid{};
+  std::array<bool, kEntries + 1> passed{};
+  const int p1 = pos[1];
+  const int A = L - p1;        // room before the first pattern position
+  const int C = L - lastPos;   // room after the last one
+  int k = 1;
+  bool skip = true;  // the blank start fails the first letter
+  bool prevMatch = false;
+  int step = 0;
+  int sinceWorking = 0;
+
+  auto invalidate = [&](int from, int to) {
+    for (int j = from; j <= to; ++j) valid[j] = false;
+  };
+  const std::function<void()> readLine = [&] { g.LineBuffer = g.files.ReadLine(1); };
+
+  for (;;) {
+    // A read the user chose to skip ends the list like the end of the file.
+    if (!Attempt(g, readLine)) g.LineBuffer.clear();
+    if (++sinceWorking == kLinesPerWorking) {
+      sinceWorking = 0;
+      g.Working();
+    }
+    const char* line = g.LineBuffer.data();
+    int h = static_cast<int>(g.LineBuffer.size());
+    // Valid files have no longer lines; such a line counts as its last L characters.
+    if (h > L) {
+      line += h - L;
+      h = L;
+    }
+    auto store = [&] {
+      std::memcpy(tail[h].data(), line, static_cast<size_t>(h));
+      valid[h] = true;
+    };
+
+    int start = 1;
+    bool test = true;
+    if (h > A) {
+      store();
+      if (h == L) {
+        ++step;
+        ProgressMark(g, step);
+        s.SetColor(7, 0);
+      }
+    } else {
+      if (h == 0) break;
+      // The first pattern letter, in the shared part, is still wrong.
+      if (skip) continue;
+      store();
+      if (!prevMatch) {
+        start = 2;  // letter 1 lies in the shared part and matched
+      } else if (h <= C) {
+        // Only letters after the last pattern position change: matches like the previous word.
+        if (k < h) invalidate(k, h - 1);
+        k = h;
+        test = false;
+      }
+    }
+
+    if (test) {
+      const int D = L - h;  // leading letters shared with the previous word
+      if (k < h) invalidate(k, h - 1);
+      k = h;
+      bool matched = true;
+      for (int i = start; i <= F; ++i) {
+        const int m = pos[i];
+        if (m <= D) {
+          if (!passed[i]) {
+            prevMatch = false;
+            matched = false;
+            break;
+          }
+          continue;
+        }
+        if (Fold(line[m - D - 1]) == letter[i]) {
+          skip = false;
+          passed[i] = true;
+        } else {
+          if (i == 1)
+            skip = true;
+          else
+            passed[i] = false;
+          prevMatch = false;
+          matched = false;
+          break;
+        }
+      }
+      if (!matched) continue;
+      prevMatch = true;
+    }
+
+    // Put the word together: the last complete line overlaid by the shorter tails still in it.
+    std::array<char, kTailWidth> word = tail[L];
+    for (int j = L - 1; j >= 1; --j)
+      if (valid[j]) std::memcpy(word.data() + (L - j), tail[j].data(), static_cast<size_t>(j));
+    const std::string_view stored(word.data(), static_cast<size_t>(L));
+    ++count;
+    g.ResultList.Set(count, stored);
+    if (show) {
+      s.SetColor(7, 1);
+      s.Write(DisplayForm(stored));
+      s.NextZone();
+    }
+    if (count >= kResultMax) break;
+  }
+  finish();
 }
 
 }  // namespace gridel
