@@ -53,8 +53,7 @@ const char* Prompt(int kind) {
 
 }  // namespace
 
-void DrawLetterBoxes(Globals& g, int W, int V, std::string htext, std::string vtext, int X,
-                     int Y) {
+void DrawLetterBoxes(Globals& g, int W, int V, std::string htext, std::string vtext, int X, int Y) {
   Screen& s = g.screen;
   const LineSetChars& l = g.LineSet;
   if (V > 10) {
@@ -106,7 +105,7 @@ void DrawLetterBoxes(Globals& g, int W, int V, std::string htext, std::string vt
 
   if (V > 0) {
     const int top = 2 * Y + 1, bottom = 2 * Y + 3;
-    const bool left = X > 1, right = X < W, up = Y > 1, down = Y < V;
+    const bool left = X > 1, right = X<W, up = Y> 1, down = Y < V;
     s.Locate(top, C);
     s.Write(Junction(l, up, true, left, true));
     s.Locate(top, C + 4);

@@ -1,7 +1,6 @@
 // The letter form (typing into seven boxes) and the drawing of letter boxes and crossings.
-#include "finders/LetterForm.h"
-
 #include "console/Cp437.h"
+#include "finders/LetterForm.h"
 #include "shell/LineSet.h"
 #include "support/TestKit.h"
 
