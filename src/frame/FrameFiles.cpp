@@ -15,7 +15,7 @@ constexpr int kChannel = 2;
 // Writes one file as a whole: a retry starts it again, and a file given up is dropped, so the
 // previous file of that name stays in place unless the new one was completed.
 bool WriteFrameFile(Globals& g, const std::string& extension, bool blankLetters, int clueLines) {
-  return Attempt(g, [&] {
+  const bool written = Attempt(g, [&] {
     g.files.Abandon(kChannel);
     g.files.Open(kChannel, g.DrivePrefix + g.FileName + extension, OpenMode::Output);
     for (int r = 1; r <= g.Frame.FrameSize; ++r)
@@ -24,6 +24,8 @@ bool WriteFrameFile(Globals& g, const std::string& extension, bool blankLetters,
       g.files.WriteLine(kChannel, g.Frame.Tables->ClueList.Trimmed(i));
     g.files.Close(kChannel);
   });
+  if (!written) g.files.Abandon(kChannel);
+  return written;
 }
 
 void SaveFrame(Globals& g, int& n, bool complete) {

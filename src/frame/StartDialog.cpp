@@ -92,7 +92,10 @@ void ReadFrameFile(Globals& g, bool puzzle) {
     g.files.Close(kChannel);
   });
   g.Frame.FrameSize = 0;
-  if (!read) return;
+  if (!read) {
+    g.files.Abandon(kChannel);
+    return;
+  }
   if (size > kSizeMax) {
     // The screen holds frames up to 11 x 11 only.
     WaitKey(g, g.DrivePrefix + g.FileName + " refused: frame over 11 x 11.");

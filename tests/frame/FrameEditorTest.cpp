@@ -177,6 +177,18 @@ TEST(FrameEditor, FrameHelpAndRedrawAfterIt) {
   EXPECT_EQ(CursorCell(w), std::make_pair(1, 2));
 }
 
+TEST(FrameEditor, RedrawAfterTheCommandShellAndOnPgUp) {
+  World w("6A<Ctrl+F1><snap>9<snap>");
+  ASSERT_TRUE(RunEditor(w));
+  EXPECT_EQ(w.frontend.ShellRuns(), 1);
+  for (const Screen& s : w.snaps) {
+    EXPECT_EQ(s.Text(1, 34, 1), box::TL);
+    EXPECT_EQ(s.Text(2, 35, 1), "A");
+    EXPECT_EQ(s.Text(24, 1, 1), box::BL);
+    EXPECT_EQ(s.Text(25, 37, 1), "^");
+  }
+}
+
 TEST(FrameEditor, EscInTheStartDialogLeaves) {
   World w("<Esc>");
   EXPECT_FALSE(RunEditor(w));
