@@ -173,7 +173,8 @@ void LetterForm(Globals& g, std::string& text, int& count, int kind, int& crossA
     }
     if (key >= 97) continue;
 
-    if (count >= kMax) continue;  // the form is full
+    // A full form drops the key whole, so a crossing mark never points past the text.
+    if (count >= kMax) continue;
     char ch = static_cast<char>(key);
     if (key <= 63) {
       if (twoWord && crossAt == 0 && (key == '/' || key == '?')) {
