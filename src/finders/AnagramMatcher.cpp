@@ -1,0 +1,163 @@
+// The anagram matcher: one pass over a prefix-compressed word list in which only the letters a
+// line changes are looked at again.
+#include <algorithm>
+#include <array>
+
+#include "finders/Programs.h"
+#include "results/CategoryBins.h"
+#include "results/StoredWord.h"
+#include "shell/ErrorHandler.h"
+#include "wordlists/ScanPattern.h"
+
+namespace gridel {
+
+namespace {
+
+constexpr int kTableSize = 16;
+constexpr int kMaxEntries = 2048;
+
+enum class Operation { Plain, Super, ComposedOnly, NoneOf };
+
+// Typed letters fold like the keyboard does: only "a" to "z" change.
+int FoldTyped(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+
+}  // namespace
+
+void AnagramMatcher(Globals& g, const std::string& letters, int n) {
+  Screen& s = g.screen;
+  const int k = std::min(static_cast<int>(letters.size()), kTableSize);
+  const int kind = g.ResultCount;
+  if (g.ResultCount < 0) g.ResultCount = 0;
+  if (n < 1 || n > kTableSize) {
+    g.files.Abandon(1);
+    return;
+  }
+  Operation op = Operation::Plain;
+  if (kind == -4) {
+    op = Operation::ComposedOnly;
+  } else if (kind == -5) {
+    op = Operation::NoneOf;
+  } else if (k < n) {
+    op = Operation::Super;
+  }
+
+  // Entries 1 to 16; entry 0 is never a given letter.
+  std::array<int, kTableSize + 1> code{};
+  std::array<bool, kTableSize + 1> isFree{};
+  std::array<int, kTableSize + 1> assigned{};
+  std::array<unsigned char, kTableSize + 1> chars{};
+  for (int i = 1; i <= k; ++i) {
+    code[i] = FoldTyped(static_cast<unsigned char>(letters[i - 1]));
+    isFree[i] = true;
+  }
+  // Plain, composed-only, none-of: trailing positions not known to match. Super: given letters
+  // not yet placed.
+  int U = op == Operation::Super ? k : n;
+  int step = 0;
+
+  while (g.ResultCount < kMaxEntries) {
+    if (!Attempt(g, [&] { g.LineBuffer = g.files.ReadLine(1); })) g.LineBuffer.clear();
+    const std::string& line = g.LineBuffer;
+    // A line longer than the word (not in a valid file) counts as a whole word of its start.
+    const int h = std::min(static_cast<int>(line.size()), n);
+    if (h == 0) break;
+    // The failing position, or too few new positions for the letters still to place: the
+    // word fails as the last one did, and the next line that reaches back rewrites everything
+    // stale.
+    if (h < U) continue;
+    if (h == n) {
+      ++step;
+      ProgressMark(g, step);
+      s.SetColor(7, 1);
+      g.Working();
+    }
+    const int shared = n - h;
+
+    if (op == Operation::Super) {
+      // Letters placed only at positions up to n - U; the bound is fixed before U grows.
+      const int last = n - U;
+      for (int p = shared + 1; p <= last; ++p) {
+        if (assigned[p] != 0) {
+          isFree[assigned[p]] = true;
+          assigned[p] = 0;
+          ++U;
+        }
+      }
+      for (int l = 1; l <= h; ++l) {
+        const int p = shared + l;
+        const auto c = static_cast<unsigned char>(line[l - 1]);
+        chars[p] = c;
+        if (U > 0) {
+          const int f = c & 95;
+          for (int i = 1; i <= k; ++i) {
+            if (isFree[i] && code[i] == f) {
+              isFree[i] = false;
+              assigned[p] = i;
+              --U;
+              break;
+            }
+          }
+        }
+        if (h - l < U) break;
+      }
+    } else {
+      if (op == Operation::Plain) {
+        for (int p = shared + 1; p <= n - U; ++p) isFree[assigned[p]] = true;
+      }
+      U = h;
+      for (int l = 1; l <= h; ++l) {
+        const int p = shared + l;
+        const auto c = static_cast<unsigned char>(line[l - 1]);
+        const int f = c & 95;
+        bool fine = false;
+        switch (op) {
+          case Operation::Plain:
+            for (int i = 1; i <= k; ++i) {
+              if (isFree[i] && code[i] == f) {
+                isFree[i] = false;
+                assigned[p] = i;
+                fine = true;
+                break;
+              }
+            }
+            break;
+          case Operation::ComposedOnly:
+            for (int i = 1; i <= k && !fine; ++i) fine = code[i] == f;
+            break;
+          default:  // none-of
+            fine = true;
+            for (int i = 1; i <= k && fine; ++i) fine = code[i] != f;
+            break;
+        }
+        if (!fine) break;
+        chars[p] = c;
+        U = h - l;
+      }
+    }
+
+    if (U != 0 || (g.MandatoryLetterFlag && isFree[1])) continue;
+
+    std::string word(n, ' ');
+    for (int p = 1; p <= n; ++p) word[p - 1] = static_cast<char>(chars[p]);
+    FileWord(g, word, n);
+    s.Write(DisplayForm(word));
+    s.NextZone();
+    ++g.ResultCount;
+    std::string entry = word;
+    if (n != k && op == Operation::Plain) {
+      entry += " + ";
+      for (int i = 1; i <= k; ++i) {
+        if (isFree[i]) entry += static_cast<char>(code[i]);
+      }
+    } else if (n != k && op == Operation::Super) {
+      entry += " - ";
+      for (int p = 1; p <= n; ++p) {
+        if (assigned[p] == 0) entry += static_cast<char>(chars[p] & 95);
+      }
+    }
+    g.ResultList.Set(g.ResultCount, entry);
+  }
+  g.files.Abandon(1);
+}
+
+}  // namespace gridel
