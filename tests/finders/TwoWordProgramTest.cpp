@@ -269,6 +269,15 @@ TEST(TwoWordProgram, NothingSharedOrNothingSearchedGivesNotFoundAtTheNextMenu) {
   }
 }
 
+TEST(TwoWordProgram, AMissingWordListIsReportedAndNothingIsFound) {
+  World w(std::string(kQueries) + "<snap>R");
+  w.WordList(4, {"bard"});  // no 5LETTER.WLF
+  EXPECT_FALSE(w.Run([&] { TwoWordProgram(w.g); }));
+  ASSERT_EQ(w.snaps.size(), 1u);
+  EXPECT_EQ(w.snaps[0].Text(11, 28, 23), "5LETTER.WLF not found. ");
+  EXPECT_EQ(w.g.ResultCount, -999);
+}
+
 TEST(TwoWordProgram, AFollowingOneWordSearchReplacesTheListing) {
   World w(std::string("2") + kQueries + "x" + "1B.RD<Enter>x");
   Fixture(w);
