@@ -96,11 +96,19 @@ void WriteAll(const fs::path& dir, const std::map<int, std::string>& texts) {
     // An existing list of another case ("5letter.wlf") is the one replaced.
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
       if (LengthOfName(it->path().filename().string()) == n) final = it->path();
-    fs::path tmp = dir / ("." + name + ".tmp" + std::to_string(::getpid()));
-    done.emplace_back(tmp, final);
+    // Whatever stands in the way is found before any list is replaced.
+    if (fs::exists(final, ec) && !fs::is_regular_file(final, ec)) {
+      cleanUp();
+      throw BuildError(final.string() + ": cannot write: not a regular file");
+    }
+    done.emplace_back(dir / ("." + name + ".tmp" + std::to_string(::getpid())), final);
+  }
+  auto text = texts.begin();
+  for (const auto& [tmp, final] : done) {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.write(text->second.data(), static_cast<std::streamsize>(text->second.size()));
     if (out) out.close();
+    ++text;
     if (!out) {
       int err = errno;
       cleanUp();
