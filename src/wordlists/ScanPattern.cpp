@@ -63,6 +63,7 @@ void ProgressMark(Globals& g, int& step) {
 void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count) {
   L = static_cast<int>(pattern.size());
   if (L < Globals::WordLengthMin || L > Globals::WordLengthMax) return;
+  const int n = L;  // the word length, 4 to 7 from here on
   count = 0;
   for (char& c : pattern)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -71,7 +72,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
   for (int i = 1; i <= Globals::WordLengthMax; ++i) pos[i] = 0;
   std::array<unsigned, kEntries + 1> letter{};
   int F = 0, lastPos = 0;
-  for (int m = 1; m <= L; ++m) {
+  for (int m = 1; m <= n; ++m) {
     const auto c = static_cast<unsigned char>(pattern[m - 1]);
     if (c > 64) {
       ++F;
@@ -88,7 +89,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     Attempt(g, [&] { g.files.CloseAll(); });
     s.SetColor(7, 0);
   };
-  if (!OpenWordList(g, L)) {
+  if (!OpenWordList(g, n)) {
     finish();
     return;
   }
@@ -100,8 +101,8 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
   std::array<bool, kEntries + 1> valid{};
   std::array<bool, kEntries + 1> passed{};
   const int p1 = pos[1];
-  const int A = L - p1;        // room before the first pattern position
-  const int C = L - lastPos;   // room after the last one
+  const int A = n - p1;        // room before the first pattern position
+  const int C = n - lastPos;   // room after the last one
   int k = 1;
   bool skip = true;  // the blank start fails the first letter
   bool prevMatch = false;
@@ -122,10 +123,10 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     }
     const char* line = g.LineBuffer.data();
     int h = static_cast<int>(g.LineBuffer.size());
-    // Valid files have no longer lines; such a line counts as its last L characters.
-    if (h > L) {
-      line += h - L;
-      h = L;
+    // Valid files have no longer lines; such a line counts as its last n characters.
+    if (h > n) {
+      line += h - n;
+      h = n;
     }
     auto store = [&] {
       std::memcpy(tail[h].data(), line, static_cast<size_t>(h));
@@ -136,7 +137,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     bool test = true;
     if (h > A) {
       store();
-      if (h == L) {
+      if (h == n) {
         ++step;
         ProgressMark(g, step);
         s.SetColor(7, 0);
@@ -157,7 +158,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     }
 
     if (test) {
-      const int D = L - h;  // leading letters shared with the previous word
+      const int D = n - h;  // leading letters shared with the previous word
       if (k < h) invalidate(k, h - 1);
       k = h;
       bool matched = true;
@@ -189,10 +190,10 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     }
 
     // Put the word together: the last complete line overlaid by the shorter tails still in it.
-    std::array<char, kTailWidth> word = tail[L];
-    for (int j = L - 1; j >= 1; --j)
-      if (valid[j]) std::memcpy(word.data() + (L - j), tail[j].data(), static_cast<size_t>(j));
-    const std::string_view stored(word.data(), static_cast<size_t>(L));
+    std::array<char, kTailWidth> word = tail[n];
+    for (int j = n - 1; j >= 1; --j)
+      if (valid[j]) std::memcpy(word.data() + (n - j), tail[j].data(), static_cast<size_t>(j));
+    const std::string_view stored(word.data(), static_cast<size_t>(n));
     ++count;
     g.ResultList.Set(count, stored);
     if (show) {
