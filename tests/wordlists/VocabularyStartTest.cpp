@@ -1,0 +1,131 @@
+// The vocabulary at start-up: the default directory receives the built-in lists it lacks; a
+// directory the user names is used as it is; where the default one cannot be written, searches
+// read the built-in lists and adding a word reports the failure.
+#include <cstdio>
+
+#include "console/DosError.h"
+#include "shell/GetKey.h"
+#include "shell/MainMenu.h"
+#include "support/TestKit.h"
+#include "wordlists/BuiltinLists.h"
+
+namespace gridel::test {
+namespace {
+
+std::string Name(int n) {
+  return std::to_string(n) + "LETTER.WLF";
+}
+
+void UseVocabularyDir(World& w, const fs::path& dir) {
+  Places p = w.g.files.GetPlaces();
+  p.wordListDir = dir;
+  w.g.files.SetPlaces(p);
+}
+
+// A one-word search from the main menu; the keys run out at its closing prompt.
+void Search(World& w, const std::string& pattern) {
+  w.Keys("1" + pattern + "<Enter>");
+  ASSERT_TRUE(w.Run([&] {
+    for (;;) MainMenuPass(w.g);
+  }));
+}
+
+std::vector<std::string> Results(const World& w) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= w.g.ResultCount; ++i) out.push_back(RTrim(w.g.ResultList[i]));
+  return out;
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+TEST(VocabularyStart, FirstStartWritesTheFourListsThenSearchesFindWords) {
+  World w;
+  // The default directory does not exist yet.
+  UseVocabularyDir(w, w.root / "data" / "gridel" / "wordlists");
+  PrepareVocabulary(w.g.files, true);
+  for (int n = 4; n <= 7; ++n) {
+    const fs::path file = w.root / "data" / "gridel" / "wordlists" / Name(n);
+    ASSERT_TRUE(fs::exists(file)) << n;
+    EXPECT_TRUE(ReadFile(file) == *BuiltinWordList(Name(n))) << n;
+  }
+  // Nothing else is left there (no temporary files).
+  EXPECT_EQ(std::distance(fs::directory_iterator(w.root / "data" / "gridel" / "wordlists"),
+                          fs::directory_iterator()),
+            4);
+  Search(w, "pa.is");
+  auto found = Results(w);
+  EXPECT_TRUE(Contains(found, "paRIs"));
+  EXPECT_TRUE(Contains(found, "paris"));
+  EXPECT_NE(w.Text(1, 1, 80).find(" Paris"), std::string::npos);
+}
+
+TEST(VocabularyStart, ListsAlreadyThereAreKept) {
+  World w;
+  WriteFile(w.words() / "5letter.wlf", "zebra\r\n");  // the user's own, in any case
+  WriteFile(w.words() / Name(7), "");
+  PrepareVocabulary(w.g.files, true);
+  EXPECT_EQ(ReadFile(w.words() / "5letter.wlf"), "zebra\r\n");
+  EXPECT_FALSE(fs::exists(w.words() / Name(5)) &&
+               !fs::equivalent(w.words() / Name(5), w.words() / "5letter.wlf"));
+  EXPECT_EQ(ReadFile(w.words() / Name(7)), "");
+  EXPECT_TRUE(ReadFile(w.words() / Name(4)) == *BuiltinWordList(Name(4)));
+  EXPECT_TRUE(ReadFile(w.words() / Name(6)) == *BuiltinWordList(Name(6)));
+  Search(w, "z....");
+  EXPECT_EQ(Results(w), std::vector<std::string>{"zebra"});
+}
+
+TEST(VocabularyStart, ANamedDirectoryIsUsedAsItIs) {
+  World w;
+  PrepareVocabulary(w.g.files, false);
+  EXPECT_TRUE(fs::is_empty(w.words()));
+  try {
+    w.g.files.Open(1, Name(5), OpenMode::Input);
+    FAIL() << "a missing list was opened";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.code, ErrorCode::FileNotFound);
+  }
+  // The search says so through the error window.
+  w.Keys("1pa.is<Enter>");
+  w.Run([&] {
+    for (;;) MainMenuPass(w.g);
+  });
+  const std::string notice = "5LETTER.WLF" + w.g.NotFoundNotice;
+  EXPECT_EQ(w.Text(11, 28, static_cast<int>(notice.size())), notice);
+}
+
+// /proc/self: a directory that exists but in which no one, not even root, can create a file.
+const fs::path kUnwritable = "/proc/self";
+
+TEST(VocabularyStart, AnUnwritableDefaultDirectoryServesTheBuiltInLists) {
+  ASSERT_TRUE(fs::is_directory(kUnwritable));
+  World w;
+  UseVocabularyDir(w, kUnwritable);
+  PrepareVocabulary(w.g.files, true);
+  EXPECT_FALSE(fs::exists(kUnwritable / Name(4)));
+  Search(w, "pa.is");
+  EXPECT_TRUE(Contains(Results(w), "paRIs"));
+  Search(w, "ze.s");
+  EXPECT_TRUE(Contains(Results(w), "zEuS"));
+}
+
+TEST(VocabularyStart, AddingAWordToAnUnwritableDirectoryShowsTheErrorWindow) {
+  World w;
+  UseVocabularyDir(w, kUnwritable);
+  PrepareVocabulary(w.g.files, true);
+  // F10 while the menu waits; R in the error window skips the append.
+  w.Keys("<F10>zebra<Enter>");
+  w.Run([&] { GetKey(w.g); });
+  // What the system says of the refused file: not there to create, or write-protected.
+  const std::string message = RTrim(w.Text(11, 28, 26));
+  EXPECT_TRUE(message == "5LETTER.WLF" + RTrim(w.g.NotFoundNotice) ||
+              message == "Write Protected disk")
+      << message;
+  EXPECT_EQ(w.Text(13, 28, 25), "Hit <Enter> when ready or");
+  EXPECT_EQ(w.Text(17, 28, 23), "<R> = Return to Program");
+  EXPECT_FALSE(fs::exists(kUnwritable / Name(5)));
+}
+
+}  // namespace
+}  // namespace gridel::test
