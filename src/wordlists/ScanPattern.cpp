@@ -94,18 +94,17 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     return;
   }
 
-  // Before the first line the word is all blanks, which no pattern letter matches; so a file
-  // that starts with a partial line never borrows letters it does not have.
-  std::array<std::array<char, kTailWidth>, kEntries + 1> tail;
-  for (auto& t : tail) t.fill(' ');
+  std::array<std::array<char, kTailWidth>, kEntries + 1> tail{};
   std::array<bool, kEntries + 1> valid{};
   std::array<bool, kEntries + 1> passed{};
   const int p1 = pos[1];
   const int A = n - p1;        // room before the first pattern position
   const int C = n - lastPos;   // room after the last one
   int k = 1;
-  bool skip = true;  // the blank start fails the first letter
+  bool skip = false;
   bool prevMatch = false;
+  // Lines before the first complete one (not in a valid file) have no word to extend.
+  bool started = false;
   int step = 0;
   int sinceWorking = 0;
 
@@ -127,6 +126,11 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     if (h > n) {
       line += h - n;
       h = n;
+    }
+    if (h == n) started = true;
+    if (!started) {
+      if (h == 0) break;
+      continue;
     }
     auto store = [&] {
       std::memcpy(tail[h].data(), line, static_cast<size_t>(h));

@@ -46,17 +46,21 @@ inline bool NaiveFits(std::string_view word, std::string_view folded) {
   return true;
 }
 
-// next() gives the next line, "" at the end. Before the first line the word is all blanks.
+// next() gives the next line, "" at the end. Lines before the first complete one (not in a
+// valid file) have no word to extend and are passed over.
 template <class NextLine>
 NaiveResult NaiveScanLines(NextLine&& next, const std::string& pattern, size_t limit = 2048) {
   NaiveResult r;
   const std::string folded = NaiveFoldPattern(pattern);
   if (!NaiveHasLetters(folded)) return r;
   std::string word(folded.size(), ' ');
+  bool started = false;
   for (;;) {
     const std::string line = next();
     if (line.empty()) break;
     ++r.lines;
+    if (line.size() >= word.size()) started = true;
+    if (!started) continue;
     NaiveExpand(word, line);
     if (NaiveFits(word, folded)) {
       r.words.push_back(word);

@@ -191,14 +191,14 @@ TEST(ScanPattern, PrefixCompressedRuns) {
        {"xxable", "y", "zzzzzzut", "abcre"},
        "...E",
        {"able", "bcre"}},
-      {"before the first complete line the word is blank, so its first letter fails", 4,
-       {"ut", "ub", "able", "b"},
+      {"lines before the first complete one are passed over", 4,
+       {"ut", "ab", "xab", "cdab", "b", "ab"},
+       "..AB",
+       {"cdab", "cdab", "cdab"}},
+      {"a long first line counts as complete", 4,
+       {"b", "xxxxable", "b"},
        "A..B",
        {"ablb"}},
-      {"a partial first line keeps its blanks", 4,
-       {"ab", "able"},
-       "..AB",
-       {"  ab"}},
   };
   for (const auto& c : cases) {
     World w;
