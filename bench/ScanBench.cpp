@@ -1,5 +1,6 @@
 // The scan engine against the plain expand-every-line scan over one large 7-letter word list.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "shell/Globals.h"
 #include "support/NaiveScan.h"
@@ -27,8 +26,9 @@ constexpr int kAppended = 300;  // complete lines added at the end, out of order
 // A sorted vocabulary of English-like letter frequencies, prefix-compressed, with category
 // capitals and part marks, as the word lists hold it.
 std::vector<std::string> MakeLines() {
-  static const double freq[26] = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0, 0.15, 0.77, 4.0, 2.4,
-                                  6.7, 7.5, 1.9, 0.1, 6.0, 6.3, 9.1, 2.8, 1.0, 2.4, 0.15, 2.0, 0.07};
+  static const double freq[26] = {8.2,  1.5,  2.8, 4.3, 12.7, 2.2,  2.0, 6.1, 7.0,
+                                  0.15, 0.77, 4.0, 2.4, 6.7,  7.5,  1.9, 0.1, 6.0,
+                                  6.3,  9.1,  2.8, 1.0, 2.4,  0.15, 2.0, 0.07};
   std::mt19937 rng(7);
   std::discrete_distribution<int> letter(std::begin(freq), std::end(freq));
   std::uniform_real_distribution<double> u(0, 1);
@@ -100,9 +100,9 @@ const char* const kShapeNames[] = {"first letter", "last letter", "two letters",
 void Report(benchmark::State& state, long lines, long words) {
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["words"] = static_cast<double>(words);
-  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines) *
-                                                     static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.SetLabel(kShapeNames[state.range(0)]);
 }
 

@@ -22,7 +22,9 @@ constexpr int kTailWidth = 8;
 constexpr int kLinesPerWorking = 4096;
 
 // Letters compare in folded form: case and part marks never affect a match.
-inline unsigned Fold(char c) { return static_cast<unsigned char>(c) & 95u; }
+inline unsigned Fold(char c) {
+  return static_cast<unsigned char>(c) & 95u;
+}
 
 }  // namespace
 
@@ -98,8 +100,8 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
   std::array<bool, kEntries + 1> valid{};
   std::array<bool, kEntries + 1> passed{};
   const int p1 = pos[1];
-  const int A = n - p1;        // room before the first pattern position
-  const int C = n - lastPos;   // room after the last one
+  const int A = n - p1;       // room before the first pattern position
+  const int C = n - lastPos;  // room after the last one
   int k = 1;
   bool skip = false;
   bool prevMatch = false;

@@ -88,7 +88,9 @@ class Generator {
     auto letterAt = [&](int m) {
       char c;
       if (!words.empty() && Chance(0.75)) {
-        c = static_cast<char>(static_cast<unsigned char>(words[Uniform(0, static_cast<int>(words.size()) - 1)][m - 1]) & 95);
+        c = static_cast<char>(static_cast<unsigned char>(
+                                  words[Uniform(0, static_cast<int>(words.size()) - 1)][m - 1]) &
+                              95);
         if (c < 'A' || c > 'Z') c = 'A';
       } else {
         c = static_cast<char>('A' + Uniform(0, 4));
@@ -103,10 +105,10 @@ class Generator {
       return p;
     };
     std::vector<std::string> out;
-    out.push_back(make({1}));                 // first letter only
-    out.push_back(make({L}));                 // last letter only
+    out.push_back(make({1}));                  // first letter only
+    out.push_back(make({L}));                  // last letter only
     out.push_back(make({Uniform(2, L - 1)}));  // one letter in the middle
-    std::vector<int> some;                    // several letters
+    std::vector<int> some;                     // several letters
     for (int m = 1; m <= L; ++m)
       if (Chance(0.4)) some.push_back(m);
     if (some.empty()) some.push_back(Uniform(1, L));

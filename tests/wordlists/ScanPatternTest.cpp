@@ -1,9 +1,8 @@
 // Opening a word list, the progress bar, and the scan's own cases: patterns without letters,
 // lengths out of range, skipped runs, the 2048 cut, shown words and a missing file.
-#include "wordlists/ScanPattern.h"
-
 #include "support/NaiveScan.h"
 #include "support/TestKit.h"
+#include "wordlists/ScanPattern.h"
 
 namespace gridel::test {
 namespace {
@@ -155,50 +154,49 @@ TEST(ScanPattern, PrefixCompressedRuns) {
     std::string pattern;
     Words want;
   } cases[] = {
-      {"one-letter line after a failed third letter is skipped; longer ones tested again", 4,
+      {"one-letter line after a failed third letter is skipped; longer ones tested again",
+       4,
        {"bust", "cart", "e", "t", "st", "e", "t", "ab", "t"},
        "..ST",
        {"bust", "cast", "cast"}},
-      {"after a match, lines past the last pattern letter match without a compare", 4,
+      {"after a match, lines past the last pattern letter match without a compare",
+       4,
        {"abcd", "e", "f", "xe", "be", "g"},
        "AB..",
        {"abcd", "abce", "abcf", "abxe", "abbe", "abbg"}},
-      {"a later letter that failed stays failed while shared", 5,
+      {"a later letter that failed stays failed while shared",
+       5,
        {"bacxe", "yz", "q", "xq", "r"},
        ".A.X.",
        {"bacxe", "bacxq", "bacxr"}},
-      {"a line of n - 1 letters keeps only the first letter", 5,
+      {"a line of n - 1 letters keeps only the first letter",
+       5,
        {"bread", "rick", "lock"},
        "B.O..",
        {"block"}},
-      {"all complete lines decode alone", 4,
-       {"wolf", "bark", "moon", "bask"},
-       "..S.",
-       {"bask"}},
-      {"an empty line ends the list", 4,
-       {"cart", "e", "", "cast", "t"},
-       "CA..",
-       {"cart", "care"}},
-      {"category case and part marks fold to the same letters", 5,
+      {"all complete lines decode alone", 4, {"wolf", "bark", "moon", "bask"}, "..S.", {"bask"}},
+      {"an empty line ends the list", 4, {"cart", "e", "", "cast", "t"}, "CA..", {"cart", "care"}},
+      {"category case and part marks fold to the same letters",
+       5,
        {"paRIs", "paris", "PARIS", "pa\xf2is", "\xf0\xc1ris", "pares"},
        "PARIS",
        {"paRIs", "paris", "PARIS", "pa\xf2is", "\xf0\xc1ris"}},
-      {"complete lines appended out of order", 4,
+      {"complete lines appended out of order",
+       4,
        {"able", "y", "ut", "cre", "zany", "abbe", "acme"},
        "A...",
        {"able", "ably", "abut", "acre", "abbe", "acme"}},
-      {"lines longer than the word count as their last n letters", 4,
+      {"lines longer than the word count as their last n letters",
+       4,
        {"xxable", "y", "zzzzzzut", "abcre"},
        "...E",
        {"able", "bcre"}},
-      {"lines before the first complete one are passed over", 4,
+      {"lines before the first complete one are passed over",
+       4,
        {"ut", "ab", "xab", "cdab", "b", "ab"},
        "..AB",
        {"cdab", "cdab", "cdab"}},
-      {"a long first line counts as complete", 4,
-       {"b", "xxxxable", "b"},
-       "A..B",
-       {"ablb"}},
+      {"a long first line counts as complete", 4, {"b", "xxxxable", "b"}, "A..B", {"ablb"}},
   };
   for (const auto& c : cases) {
     World w;
