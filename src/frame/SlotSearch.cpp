@@ -1,11 +1,250 @@
 #include "frame/SlotSearch.h"
 
+#include <algorithm>
+#include <array>
+
+#include "results/StoredWord.h"
+#include "shell/ErrorHandler.h"
+#include "shell/GetKey.h"
+#include "wordlists/ScanPattern.h"
+
 namespace gridel {
 
-void SearchSlot(Globals&, EditorState&) {}
-void LoadResultFile(Globals&, EditorState&) {}
-void ReenterWindow(Globals&, EditorState&) {}
-void DrawSearchPanel(Globals&) {}
-void RedrawSearchList(Globals&, const EditorState&) {}
+namespace {
+
+constexpr int kRows = 22;         // list rows 2 to 23
+constexpr int kListCol = Globals::PanelWidth + 3;
+constexpr int kInfoCol = Globals::PanelWidth + 2;
+constexpr int kWindowMax = 1024;  // ShortList entries
+constexpr int kChannel = 2;
+
+// A box with left column `left` and inner width w over rows 1 to 24.
+void PanelBox(Globals& g, int left, int w) {
+  Screen& s = g.screen;
+  const LineSetChars& l = g.LineSet;
+  std::string run;
+  for (int i = 0; i < w; ++i) run += l.LineH;
+  s.Locate(1, left);
+  s.Write(l.CornerTL + run + l.CornerTR);
+  for (int row = 2; row <= 23; ++row) {
+    s.Locate(row, left);
+    s.Write(l.LineV);
+    s.Locate(row, left + w + 1);
+    s.Write(l.LineV);
+  }
+  s.Locate(24, left);
+  s.Write(l.CornerBL + run + l.CornerBR);
+}
+
+void PlaceChosenWord(Globals& g, EditorState& st) {
+  if (st.ChosenWord > " ")
+    PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
+}
+
+}  // namespace
+
+void DrawSearchPanel(Globals& g) {
+  Screen& s = g.screen;
+  s.SetColor(3, 1);
+  PanelBox(g, 1, Globals::PanelWidth - 1);
+  const std::array<std::string, 22> texts = {
+      "   GRI-DEL    ", "Search Window ", std::string(14, ' '), "Use <TAB> to  ",
+      "move between  ", "window and    ", "frame.        ", std::string(14, ' '),
+      "Move highlight", "with <" + g.ArrowUp + ">      ", "     <" + g.ArrowDown + ">      ",
+      "    <PgUp>    ", "    <PgDn>    ", "    <Home>    ", "    <End>     ",
+      std::string(14, ' '), "<Enter> copies", "highlighted   ", "word to frame ",
+      "<Esc> to exit ", "with Print and", "Save options  "};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const int row = 2 + static_cast<int>(i);
+    s.SetColor(row <= 3 ? 7 : 3, 1);
+    s.Locate(row, 2);
+    s.Write(texts[i]);
+  }
+  s.SetColor(7, 0);
+  PanelBox(g, Globals::PanelWidth + 2, Globals::PanelWidth);
+  // The list box is drawn empty, so nothing of the help panel shows through it.
+  ClearListColumn(g);
+  s.SetColor(7, 0);
+}
+
+void ShowEntryInfo(Globals& g, std::string& entry, int patternLength) {
+  Screen& s = g.screen;
+  const size_t first = entry.find_first_not_of(' ');
+  const size_t last = entry.find_last_not_of(' ');
+  const size_t trimmed = first == std::string::npos ? 0 : last - first + 1;
+  std::string text, category;
+  if (trimmed > 3) {
+    const int code = CategoryCode(entry, patternLength);
+    category = code >= 1 && code <= 7 ? g.CategoryName[static_cast<size_t>(code)]
+                                      : std::string(12, ' ');
+    text = DisplayForm(entry) +
+           std::string(static_cast<size_t>(std::max(0, Globals::PanelWidth - patternLength)), ' ');
+  } else {
+    text = std::string(30, ' ');
+    entry.clear();
+  }
+  s.Locate(25, kInfoCol);
+  s.Write(text);
+  s.Write(category);
+  s.SetColor(15, 1);
+}
+
+void ShowSearchMessage(Globals& g, const EditorState& st) {
+  Screen& s = g.screen;
+  s.SetColor(4, 1);
+  s.Locate(24, 2);
+  if (st.WindowCount != 0) {
+    s.Write(" Search 4-7 letters only ");
+  } else {
+    s.Write(std::string(31, ' '));
+    s.Locate(24, 2);
+    s.Write(" " + st.SearchPattern + " " + g.NotFoundNotice);
+  }
+  s.SetColor(7, 0);
+}
+
+void RunSearchWindow(Globals& g, EditorState& st) {
+  Screen& s = g.screen;
+  int& top = g.Frame.WindowTop;
+  int& row = g.Frame.WindowRow;
+  st.ChosenWord = " ";
+  DrawSearchPanel(g);
+  if (st.FreshFill == -1) {
+    st.FreshFill = 1;
+    row = 1;
+    top = 0;
+  }
+  ClearStatusLine(g);
+  if (st.WindowCount == 0) return;
+  const int count = st.WindowCount;
+  auto entry = [&](int i) { return std::string(g.ShortList[i]); };
+  bool cancelled = false;
+  for (;;) {
+    if (row < 1) {
+      --top;
+      row = 1;
+    } else if (row > kRows) {
+      row = kRows;
+      ++top;
+    }
+    if (top < 0) {
+      top = 0;
+      row = 1;
+    }
+    for (int i = 1; i <= kRows && top + i <= count; ++i) {
+      std::string e = entry(top + i);
+      if (i == row) {
+        ShowEntryInfo(g, e, st.PatternLength);
+        st.LastHighlighted = e;
+        s.SetColor(15, 1);
+        ShowListEntry(g, e.empty() ? std::string(Globals::PanelWidth, ' ') : e, i + 1, kListCol);
+      } else {
+        s.SetColor(7, 0);
+        ShowListEntry(g, e, i + 1, kListCol);
+      }
+    }
+    const KeyCode k = GetKey(g);
+    if (k == Key::Up || k == '8') {
+      --row;
+    } else if (k == Key::Down || k == '2') {
+      ++row;
+      if (top + row < count && RTrim(entry(top + row)).size() < 4) ++row;
+      if (top + row > count) --row;
+    } else if (k == Key::PgUp) {
+      top -= 20;
+    } else if (k == Key::PgDn) {
+      top = std::min(top + kRows, count - kRows);
+    } else if (k == Key::Home) {
+      top = 0;
+      row = 1;
+    } else if (k == Key::End) {
+      top = count - kRows;
+      row = count - top;
+    } else if (k == Key::Enter) {
+      st.ChosenWord = count > 0 ? st.LastHighlighted : " ";
+      break;
+    } else if (k == Key::Tab || k == Key::Esc) {
+      cancelled = true;
+      break;
+    }
+  }
+  if (row != 0 && top + row >= 1 && top + row <= count) {
+    s.SetColor(7, 0);
+    ShowListEntry(g, entry(top + row), row + 1, kListCol);
+  }
+  if (cancelled)
+    st.ChosenWord = " ";
+  else
+    st.ChosenWord = RTrim(st.ChosenWord);
+}
+
+void ShowSearchResults(Globals& g, EditorState& st, int found) {
+  if (found <= 0) {
+    ShowSearchMessage(g, st);
+    return;
+  }
+  st.WindowCount = std::min(found, kWindowMax);
+  DrawSearchPanel(g);
+  for (int i = 1; i <= st.WindowCount; ++i) g.ShortList.Set(i, g.ResultList[i].substr(0, 8));
+  if (g.screen.CharAt(1, 34) < 33) DrawFrame(g);
+  st.FreshFill = -1;
+  ClearListColumn(g);
+  RunSearchWindow(g, st);
+  PlaceChosenWord(g, st);
+}
+
+void SearchSlot(Globals& g, EditorState& st) {
+  ReadSlot(g, st.CursorRow, st.CursorCol, st.CursorDir, st.SearchPattern);
+  ShowCursor(g, st.CursorRow, st.CursorCol, st.CursorDir);
+  st.PatternLength = static_cast<int>(st.SearchPattern.size());
+  st.WindowCount = -1;
+  int found = 0;
+  if (st.PatternLength >= Globals::WordLengthMin && st.PatternLength <= Globals::WordLengthMax)
+    ScanPattern(g, st.PatternLength, st.SearchPattern, false, found);
+  ShowSearchResults(g, st, found);
+}
+
+void LoadResultFile(Globals& g, EditorState& st) {
+  st.PatternLength = 0;
+  ClearStatusLine(g);
+  g.FileName = LineInput(g, "Give name of file to retrieve (DO NOT include extension .SEQ) ");
+  if (g.FileName.empty()) return;
+  const bool opened = Attempt(g, [&] {
+    g.files.Abandon(kChannel);
+    g.files.Open(kChannel, g.DrivePrefix + g.FileName + ".SEQ", OpenMode::Input);
+  });
+  if (!opened) {
+    g.files.Abandon(kChannel);
+    return;
+  }
+  ClearStatusLine(g);
+  g.screen.Write("loading " + g.DrivePrefix + g.FileName + ".SEQ");
+  st.WindowCount = 0;
+  while (st.WindowCount < kWindowMax) {
+    // A read the user chose to skip ends the file like its end.
+    if (!Attempt(g, [&] { g.LineBuffer = g.files.ReadLine(kChannel); })) g.LineBuffer.clear();
+    if (g.LineBuffer.empty()) break;
+    ++st.WindowCount;
+    g.ResultList.Set(st.WindowCount, g.LineBuffer);
+  }
+  if (!Attempt(g, [&] { g.files.Close(kChannel); })) g.files.Abandon(kChannel);
+  ShowSearchResults(g, st, st.WindowCount);
+}
+
+void ReenterWindow(Globals& g, EditorState& st) {
+  RunSearchWindow(g, st);
+  PlaceChosenWord(g, st);
+}
+
+void RedrawSearchList(Globals& g, const EditorState& st) {
+  Screen& s = g.screen;
+  for (int i = 1; i <= kRows && i <= st.WindowCount; ++i) {
+    const std::string e(g.ShortList[i]);
+    const bool last = e == st.LastHighlighted && static_cast<unsigned char>(e[0]) > 64;
+    s.SetColor(7, last ? 1 : 0);
+    ShowListEntry(g, e, i + 1, kListCol);
+  }
+  s.SetColor(7, 0);
+}
 
 }  // namespace gridel

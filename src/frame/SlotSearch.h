@@ -1,5 +1,7 @@
 #pragma once
 // The words that fit a slot of the frame, in the search window beside it.
+#include <string>
+
 #include "frame/FrameModel.h"
 #include "shell/Globals.h"
 
@@ -11,6 +13,16 @@ void SearchSlot(Globals& g, EditorState& st);
 void LoadResultFile(Globals& g, EditorState& st);
 // Tab: the window as the user left it; the chosen word goes into the slot at the cursor.
 void ReenterWindow(Globals& g, EditorState& st);
+
+// The common tail of the three: fills and runs the window, or says why there is none.
+void ShowSearchResults(Globals& g, EditorState& st, int found);
+// The window until the user leaves it: st.ChosenWord is the word chosen (right-trimmed), or a
+// single blank after Tab or Esc.
+void RunSearchWindow(Globals& g, EditorState& st);
+// The entry's display form and category on row 25; a too short entry is emptied.
+void ShowEntryInfo(Globals& g, std::string& entry, int patternLength);
+void ShowSearchMessage(Globals& g, const EditorState& st);
+
 // The window's two boxes and its key summary.
 void DrawSearchPanel(Globals& g);
 // The window's entries on a full redraw of the editor.
