@@ -127,5 +127,17 @@ TEST(VocabularyStart, AddingAWordToAnUnwritableDirectoryShowsTheErrorWindow) {
   EXPECT_FALSE(fs::exists(kUnwritable / Name(5)));
 }
 
+TEST(VocabularyStart, ADefaultDirectoryThatCannotBeCreated) {
+  World w;
+  WriteFile(w.root / "plain", "a file where a directory should be");
+  UseVocabularyDir(w, w.root / "plain" / "gridel" / "wordlists");
+  PrepareVocabulary(w.g.files, true);  // nothing to write into, and no failure at start
+  EXPECT_TRUE(fs::is_regular_file(w.root / "plain"));
+  w.Keys("<F10>zebra<Enter>");
+  w.Run([&] { GetKey(w.g); });
+  EXPECT_EQ(w.Text(11, 28, 22), "5LETTER.WLF" + RTrim(w.g.NotFoundNotice));
+  EXPECT_EQ(w.Text(13, 28, 25), "Hit <Enter> when ready or");
+}
+
 }  // namespace
 }  // namespace gridel::test
