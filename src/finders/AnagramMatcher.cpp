@@ -2,6 +2,7 @@
 // line changes are looked at again.
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kTableSize = 16;
 constexpr int kMaxEntries = 2048;
+// The terminal hears from a long scan at least this often, complete lines or not.
+constexpr int kLinesPerWorking = 4096;
 
 enum class Operation { Plain, Super, ComposedOnly, NoneOf };
 
@@ -54,13 +57,25 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
   // not yet placed.
   int U = op == Operation::Super ? k : n;
   int step = 0;
+  int sinceWorking = 0;
+  // Lines before the first complete one (not in a valid file) have no word to extend.
+  bool started = false;
+  const std::function<void()> readLine = [&] { g.LineBuffer = g.files.ReadLine(1); };
 
   while (g.ResultCount < kMaxEntries) {
-    if (!Attempt(g, [&] { g.LineBuffer = g.files.ReadLine(1); })) g.LineBuffer.clear();
-    const std::string& line = g.LineBuffer;
-    // A line longer than the word (not in a valid file) counts as a whole word of its start.
-    const int h = std::min(static_cast<int>(line.size()), n);
+    // A read the user chose to skip ends the list like the end of the file.
+    if (!Attempt(g, readLine)) g.LineBuffer.clear();
+    if (++sinceWorking == kLinesPerWorking) {
+      sinceWorking = 0;
+      g.Working();
+    }
+    // A line longer than the word (not in a valid file) counts as its last n characters.
+    const int size = static_cast<int>(g.LineBuffer.size());
+    const char* line = g.LineBuffer.data() + std::max(size - n, 0);
+    const int h = std::min(size, n);
     if (h == 0) break;
+    if (h == n) started = true;
+    if (!started) continue;
     // The failing position, or too few new positions for the letters still to place: the
     // word fails as the last one did, and the next line that reaches back rewrites everything
     // stale.
@@ -69,7 +84,6 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
       ++step;
       ProgressMark(g, step);
       s.SetColor(7, 1);
-      g.Working();
     }
     const int shared = n - h;
 

@@ -162,6 +162,15 @@ TEST(AnagramMatcher, ReleasedLettersComeBack) {
   EXPECT_EQ(Entries(w, "ABCDE", 4), (Strings{"abcd + E", "abce + D"}));
 }
 
+TEST(AnagramMatcher, LinesNotInAValidFile) {
+  World w;
+  // Partial lines before the first whole word extend nothing; a line longer than the word
+  // counts as its last four letters.
+  w.WordList(4, {"at", "e", "xxtare", "a", "rate"});
+  EXPECT_EQ(Entries(w, "TA", 4), (Strings{"tare - RE", "tara - RA", "rate - RE"}));
+  EXPECT_EQ(Entries(w, "JQ", 4, -5), (Strings{"tare", "tara", "rate"}));
+}
+
 TEST(AnagramMatcher, StopsAt2048Entries) {
   World w;
   std::vector<std::string> lines = {"aaaa"};
@@ -209,7 +218,14 @@ TEST(AnagramMatcher, AgreesWithThePlainReference) {
     shape.longerLine = 0.1;
     const int count = rng() % 50 == 0 ? 2500 + static_cast<int>(rng() % 1500)
                                       : 1 + static_cast<int>(rng() % 250);
-    const std::string text = GenerateWordList(rng, n, count, shape);
+    std::string text = GenerateWordList(rng, n, count, shape);
+    // Now and then lines no valid file has: partial lines before the first word, a line longer
+    // than the word.
+    if (rng() % 30 == 0) {
+      const size_t at = text.find("\r\n", text.size() / 2);
+      if (at != std::string::npos) text.insert(at + 2, "zz" + text.substr(0, static_cast<size_t>(n)) + "\r\n");
+    }
+    if (rng() % 30 == 0) text = "ab\r\nc\r\n" + text;
     WriteFile(w.words() / (std::to_string(n) + "LETTER.WLF"), text);
     const std::vector<std::string> words = ExpandWordList(text, n);
     ASSERT_FALSE(words.empty());

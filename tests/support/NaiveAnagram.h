@@ -85,17 +85,22 @@ inline void NaiveAnagramMatcher(Globals& g, const std::string& letters, int n) {
   if (g.ResultCount < 0) g.ResultCount = 0;
   std::string word(static_cast<size_t>(n), ' ');
   int step = 0;
+  bool started = false;
   while (g.ResultCount < 2048) {
     if (!Attempt(g, [&] { g.LineBuffer = g.files.ReadLine(1); })) g.LineBuffer.clear();
     const std::string& line = g.LineBuffer;
-    const int h = std::min(static_cast<int>(line.size()), n);
+    const int size = static_cast<int>(line.size());
+    const int h = std::min(size, n);
     if (h == 0) break;
-    std::copy_n(line.begin(), h, word.begin() + (n - h));
+    // A longer line counts as its last n characters; lines before the first complete one have
+    // no word to extend.
+    std::copy_n(line.end() - h, h, word.begin() + (n - h));
+    if (h == n) started = true;
+    if (!started) continue;
     if (h == n) {
       ++step;
       ProgressMark(g, step);
       g.screen.SetColor(7, 1);
-      g.Working();
     }
     std::optional<std::string> entry = NaiveEntry(letters, word, kind, g.MandatoryLetterFlag);
     if (!entry) continue;
@@ -108,9 +113,11 @@ inline void NaiveAnagramMatcher(Globals& g, const std::string& letters, int n) {
   g.files.Abandon(1);
 }
 
-// The words of a word-list text (lines ended by CR LF or LF), expanded, up to the first empty line.
+// The words of a word-list text (lines ended by CR LF or LF), expanded, up to the first empty
+// line, read as the matcher reads them.
 inline std::vector<std::string> ExpandWordList(const std::string& text, int n) {
   std::vector<std::string> words;
+  bool started = false;
   std::string word(static_cast<size_t>(n), ' ');
   size_t pos = 0;
   while (pos < text.size()) {
@@ -121,8 +128,9 @@ inline std::vector<std::string> ExpandWordList(const std::string& text, int n) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const int h = std::min(static_cast<int>(line.size()), n);
     if (h == 0) break;
-    std::copy_n(line.begin(), h, word.begin() + (n - h));
-    words.push_back(word);
+    std::copy_n(line.end() - h, h, word.begin() + (n - h));
+    if (h == n) started = true;
+    if (started) words.push_back(word);
   }
   return words;
 }
