@@ -27,7 +27,9 @@ void Step(EditorState& st, int by) {
 void EraseUnlessCrossed(Globals& g, const EditorState& st) {
   const int r = st.CursorRow, c = st.CursorCol, n = g.Frame.FrameSize;
   if (IsBlock(g, r, c)) return;
-  auto letter = [&](int rr, int cc) { return static_cast<unsigned char>(g.Frame.Cell(rr, cc)) > '+'; };
+  auto letter = [&](int rr, int cc) {
+    return static_cast<unsigned char>(g.Frame.Cell(rr, cc)) > '+';
+  };
   if (st.CursorDir == Down) {
     if ((c > 1 && letter(r, c - 1)) || (c < n && letter(r, c + 1))) return;
   } else {

@@ -32,9 +32,13 @@ struct EditorState {
 inline bool InFrame(const Globals& g, int r, int c) {
   return r >= 1 && c >= 1 && r <= g.Frame.FrameSize && c <= g.Frame.FrameSize;
 }
-inline bool IsBlock(const Globals& g, int r, int c) { return g.Frame.Cell(r, c) == '+'; }
+inline bool IsBlock(const Globals& g, int r, int c) {
+  return g.Frame.Cell(r, c) == '+';
+}
 // A neighbour counts only when it lies inside the frame.
-inline bool BlockAt(const Globals& g, int r, int c) { return InFrame(g, r, c) && IsBlock(g, r, c); }
+inline bool BlockAt(const Globals& g, int r, int c) {
+  return InFrame(g, r, c) && IsBlock(g, r, c);
+}
 
 // The empty lattice for FrameSize, then every cell.
 void DrawFrame(Globals& g);

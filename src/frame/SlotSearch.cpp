@@ -12,7 +12,7 @@ namespace gridel {
 
 namespace {
 
-constexpr int kRows = 22;         // list rows 2 to 23
+constexpr int kRows = 22;  // list rows 2 to 23
 constexpr int kListCol = Globals::PanelWidth + 3;
 constexpr int kInfoCol = Globals::PanelWidth + 2;
 constexpr int kWindowMax = 1024;  // ShortList entries
@@ -37,8 +37,7 @@ void PanelBox(Globals& g, int left, int w) {
 }
 
 void PlaceChosenWord(Globals& g, EditorState& st) {
-  if (st.ChosenWord > " ")
-    PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
+  if (st.ChosenWord > " ") PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
 }
 
 }  // namespace
@@ -47,13 +46,28 @@ void DrawSearchPanel(Globals& g) {
   Screen& s = g.screen;
   s.SetColor(3, 1);
   PanelBox(g, 1, Globals::PanelWidth - 1);
-  const std::array<std::string, 22> texts = {
-      "   GRI-DEL    ", "Search Window ", std::string(14, ' '), "Use <TAB> to  ",
-      "move between  ", "window and    ", "frame.        ", std::string(14, ' '),
-      "Move highlight", "with <" + g.ArrowUp + ">      ", "     <" + g.ArrowDown + ">      ",
-      "    <PgUp>    ", "    <PgDn>    ", "    <Home>    ", "    <End>     ",
-      std::string(14, ' '), "<Enter> copies", "highlighted   ", "word to frame ",
-      "<Esc> to exit ", "with Print and", "Save options  "};
+  const std::array<std::string, 22> texts = {"   GRI-DEL    ",
+                                             "Search Window ",
+                                             std::string(14, ' '),
+                                             "Use <TAB> to  ",
+                                             "move between  ",
+                                             "window and    ",
+                                             "frame.        ",
+                                             std::string(14, ' '),
+                                             "Move highlight",
+                                             "with <" + g.ArrowUp + ">      ",
+                                             "     <" + g.ArrowDown + ">      ",
+                                             "    <PgUp>    ",
+                                             "    <PgDn>    ",
+                                             "    <Home>    ",
+                                             "    <End>     ",
+                                             std::string(14, ' '),
+                                             "<Enter> copies",
+                                             "highlighted   ",
+                                             "word to frame ",
+                                             "<Esc> to exit ",
+                                             "with Print and",
+                                             "Save options  "};
   for (size_t i = 0; i < texts.size(); ++i) {
     const int row = 2 + static_cast<int>(i);
     s.SetColor(row <= 3 ? 7 : 3, 1);
@@ -75,8 +89,8 @@ void ShowEntryInfo(Globals& g, std::string& entry, int patternLength) {
   std::string text, category;
   if (trimmed > 3) {
     const int code = CategoryCode(entry, patternLength);
-    category = code >= 1 && code <= 7 ? g.CategoryName[static_cast<size_t>(code)]
-                                      : std::string(12, ' ');
+    category =
+        code >= 1 && code <= 7 ? g.CategoryName[static_cast<size_t>(code)] : std::string(12, ' ');
     text = DisplayForm(entry) +
            std::string(static_cast<size_t>(std::max(0, Globals::PanelWidth - patternLength)), ' ');
   } else {

@@ -1,6 +1,5 @@
 // Clue numbering, the clue and proof lists, and the clue editor driven by scripted keys.
 #include "frame/ClueEditor.h"
-
 #include "frame/FrameFixture.h"
 
 namespace gridel::test {
@@ -13,8 +12,7 @@ int NumberAll(Globals& g) {
   return counter;
 }
 
-const std::vector<std::string> kFull = {"ABCDEF", "GHIJKL", "MNOPQR",
-                                        "STUVWX", "YZABCD", "EFGHIJ"};
+const std::vector<std::string> kFull = {"ABCDEF", "GHIJKL", "MNOPQR", "STUVWX", "YZABCD", "EFGHIJ"};
 
 TEST(Numbering, SixBySixWithoutBlocks) {
   World w;

@@ -1,7 +1,6 @@
 // The frame editor driven by scripted keys: movement, typing, blocks, deletions that spare
 // crossing letters, clue numbers, puzzle mode and the exit menu.
 #include "frame/FrameEditor.h"
-
 #include "frame/FrameFixture.h"
 
 namespace gridel::test {
@@ -15,8 +14,12 @@ bool RunEditor(World& w) {
 }
 
 // The cell under the text cursor.
-std::pair<int, int> CursorCell(const Screen& s) { return {s.Row() / 2, (s.Col() - 33) / 2}; }
-std::pair<int, int> CursorCell(const World& w) { return CursorCell(w.g.screen); }
+std::pair<int, int> CursorCell(const Screen& s) {
+  return {s.Row() / 2, (s.Col() - 33) / 2};
+}
+std::pair<int, int> CursorCell(const World& w) {
+  return CursorCell(w.g.screen);
+}
 
 const std::string kOpenRow(6, ' ');
 
@@ -31,9 +34,10 @@ TEST(FrameEditor, TypingAcrossTheLastColumnOverwritesIt) {
 }
 
 TEST(FrameEditor, ArrowsAndKeypadDigitsMoveAndTheFrameHoldsTheCursor) {
-  World w("6<Down><Down>2<Right>66<Left>4<Up>8<snap><Up><Up><Up><Left><Left><Left><snap>"
-          "<Down><Down><Down><Down><Down><Down><Down>22<Right><Right><Right><Right><Right><Right>"
-          "<Right>");
+  World w(
+      "6<Down><Down>2<Right>66<Left>4<Up>8<snap><Up><Up><Up><Left><Left><Left><snap>"
+      "<Down><Down><Down><Down><Down><Down><Down>22<Right><Right><Right><Right><Right><Right>"
+      "<Right>");
   ASSERT_TRUE(RunEditor(w));
   ASSERT_EQ(w.snaps.size(), 3u);
   EXPECT_EQ(CursorCell(w.snaps[0]), std::make_pair(2, 2));
@@ -127,11 +131,12 @@ TEST(FrameEditor, HomeShowsTheClueNumberOrTheCaret) {
 }
 
 TEST(FrameEditor, PuzzleModeEnterEmptiesAndBlocksStay) {
-  World w("<Down><Down><Enter>xw<Enter><snap>AB<Left><Enter><Down><Enter><Del><snap>"
-          "<Down>");
-  WriteFile(w.work() / "XW.PUZ", Lines({"      ", " +++++", "      ", " +++++", " +++++",
-                                        " +++++", "     ACROSS", "1   Top", "2   Middle",
-                                        "      DOWN", "1   Left"}));
+  World w(
+      "<Down><Down><Enter>xw<Enter><snap>AB<Left><Enter><Down><Enter><Del><snap>"
+      "<Down>");
+  WriteFile(w.work() / "XW.PUZ",
+            Lines({"      ", " +++++", "      ", " +++++", " +++++", " +++++", "     ACROSS",
+                   "1   Top", "2   Middle", "      DOWN", "1   Left"}));
   ASSERT_TRUE(RunEditor(w));
   ASSERT_EQ(w.snaps.size(), 3u);
   // The clue of the word under the cursor is on the status line.
@@ -146,9 +151,9 @@ TEST(FrameEditor, PuzzleModeEnterEmptiesAndBlocksStay) {
 
 TEST(FrameEditor, PuzzleModeShowsTheDownClueAfterRotation) {
   World w("<Down><Down><Enter>xw<Enter>+<Down><Down>");
-  WriteFile(w.work() / "xw.puz", Lines({"      ", " +++++", "      ", " +++++", " +++++",
-                                        " +++++", "     ACROSS", "1   Top", "2   Middle",
-                                        "      DOWN", "1   Left"}));
+  WriteFile(w.work() / "xw.puz",
+            Lines({"      ", " +++++", "      ", " +++++", " +++++", " +++++", "     ACROSS",
+                   "1   Top", "2   Middle", "      DOWN", "1   Left"}));
   ASSERT_TRUE(RunEditor(w));
   EXPECT_EQ(RTrim(w.Row(25)), "1   Left");
 }
@@ -167,6 +172,16 @@ TEST(FrameEditor, ExitMenuSaveThenRedrawRemainAndExit) {
     EXPECT_EQ(s.Text(2, 2, 31), "    GRI-DEL  Frame Program     ");
     EXPECT_EQ(s.Text(25, 39, 1), "^");
   }
+}
+
+TEST(FrameEditor, ExitMenuPrintAndCtrlP) {
+  World w("6AB<Esc>Pn<snap><Ctrl+P>n");
+  ASSERT_TRUE(RunEditor(w));
+  EXPECT_EQ(w.snaps[0].Text(2, 35, 3), "A" + box::V + "B");
+  const std::string p = w.Printed();
+  const std::string top = box::TL + Rep(Rep(box::H, 4) + box::TD, 5) + Rep(box::H, 4) + box::TR;
+  EXPECT_NE(p.find(top), std::string::npos);
+  EXPECT_NE(p.find(top, p.find(top) + 1), std::string::npos);
 }
 
 TEST(FrameEditor, FrameHelpAndRedrawAfterIt) {

@@ -1,11 +1,10 @@
 // Frame and puzzle files: the bytes written by a save, the three save cases, a save that fails
 // half-way, the rescue file, and reading files back.
-#include "frame/FrameFiles.h"
-
 #include <sys/resource.h>
 
 #include <csignal>
 
+#include "frame/FrameFiles.h"
 #include "frame/FrameFixture.h"
 #include "frame/StartDialog.h"
 #include "shell/ErrorHandler.h"
@@ -151,7 +150,8 @@ TEST(SaveFrame, FileThatCannotBeCreatedEndsTheSave) {
 }
 
 TEST(RescueFile, EndingThroughTheErrorWindowWritesTheFrame) {
-  const std::vector<std::string> rows = {"AB+  .", "      ", "CAT   ", "      ", "     +", "Z     "};
+  const std::vector<std::string> rows = {"AB+  .", "      ", "CAT   ",
+                                         "      ", "     +", "Z     "};
   World w("a/b<Enter><snap><Esc>");
   SetGrid(w.g, rows);
   bool ended = false;
@@ -188,8 +188,8 @@ TEST(ReadFrameFile, CellCharactersShortRowsAndShortFiles) {
   World w;
   Read(w, "A.GRD", Lines({"ab+ c.", "A-CDEF", "ABCD", "", "xyz!?Q"}), false);
   ASSERT_EQ(w.g.Frame.FrameSize, 6);
-  EXPECT_EQ(GridRows(w.g), (std::vector<std::string>{"AB+ C.", "A+CDEF", "ABCD++", "++++++",
-                                                     "XYZ++Q", "      "}));
+  EXPECT_EQ(GridRows(w.g),
+            (std::vector<std::string>{"AB+ C.", "A+CDEF", "ABCD++", "++++++", "XYZ++Q", "      "}));
   // Rows missing at the end are open cells, not copies of the last row.
   Read(w, "B.GRD", Lines({"ABCDEFG", "HIJKLMN"}), false);
   ASSERT_EQ(w.g.Frame.FrameSize, 7);

@@ -11,10 +11,9 @@
 namespace gridel::test {
 
 namespace box {
-inline const std::string TL = "\xDA", TR = "\xBF", BL = "\xC0", BR = "\xD9", H = "\xC4",
-                         V = "\xB3", TD = "\xC2", TU = "\xC1", TRt = "\xC3", TLf = "\xB4",
-                         X = "\xC5", FULL = "\xDB", LO = "\xDC", UP = "\xDF", LEFT = "\xDD",
-                         RIGHT = "\xDE";
+inline const std::string TL = "\xDA", TR = "\xBF", BL = "\xC0", BR = "\xD9", H = "\xC4", V = "\xB3",
+                         TD = "\xC2", TU = "\xC1", TRt = "\xC3", TLf = "\xB4", X = "\xC5",
+                         FULL = "\xDB", LO = "\xDC", UP = "\xDF", LEFT = "\xDD", RIGHT = "\xDE";
 }  // namespace box
 
 inline std::string Rep(const std::string& s, int n) {

@@ -1,7 +1,6 @@
 // The frame's picture (lattice, blocks, cursor arrow, plain line set) and the slot routines.
-#include "frame/FrameModel.h"
-
 #include "frame/FrameFixture.h"
+#include "frame/FrameModel.h"
 #include "shell/LineSet.h"
 
 namespace gridel::test {
@@ -108,11 +107,9 @@ TEST(ReadSlot, EdgeCases) {
     int wantCol;
     std::string want;
   } cases[] = {
-      {"AB+CD ", 5, 4, "CD."},
-      {"AB+CD ", 3, 1, "AB"},  // on a block: the word ending at it
-      {"AB+CD ", 6, 4, "CD."},
-      {"+ABCDE", 1, 1, ""},    // a block at column 1
-      {"AB++CD", 4, 4, ""},    // a block after a block
+      {"AB+CD ", 5, 4, "CD."},    {"AB+CD ", 3, 1, "AB"},  // on a block: the word ending at it
+      {"AB+CD ", 6, 4, "CD."},    {"+ABCDE", 1, 1, ""},    // a block at column 1
+      {"AB++CD", 4, 4, ""},                                // a block after a block
       {"A.B   ", 2, 1, "A.B..."},
   };
   for (const auto& k : cases) {

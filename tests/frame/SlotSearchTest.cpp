@@ -1,9 +1,8 @@
 // The search window's keys and highlight, slot searches from the editor, result files, and
 // what the editor's full redraw shows of the window.
-#include "frame/SlotSearch.h"
-
 #include "frame/FrameEditor.h"
 #include "frame/FrameFixture.h"
+#include "frame/SlotSearch.h"
 
 namespace gridel::test {
 namespace {
@@ -42,7 +41,9 @@ struct Window {
 };
 
 // The list column of a snapshot: the entry text on screen rows 2 to 23, and the highlighted row.
-std::string ListRow(const Screen& s, int row) { return RTrim(s.Text(row, 18, 15)); }
+std::string ListRow(const Screen& s, int row) {
+  return RTrim(s.Text(row, 18, 15));
+}
 int Highlighted(const Screen& s) {
   int found = 0;
   for (int row = 2; row <= 23; ++row)
@@ -172,8 +173,9 @@ TEST(SlotSearch, PatternFindsOnlyMatchingWordsAndFillsTheSlot) {
 
 TEST(SlotSearch, TabCopiesIntoTheSlotAtTheCursorWhenTheWordFits) {
   // Row 3 has a 4-cell slot: the 5-letter word is not placed there. Row 2 takes it.
-  Editor e(kSlot + "/<Esc><Down><Down><Right><Right><Right><Right><Enter><Left><Tab><Down><Enter>"
-                   "<Up><Tab><Enter>");
+  Editor e(kSlot +
+           "/<Esc><Down><Down><Right><Right><Right><Right><Enter><Left><Tab><Down><Enter>"
+           "<Up><Tab><Enter>");
   ASSERT_TRUE(e.exhausted);
   EXPECT_EQ(GridRow(e.w.g, 1), "C T  +");
   EXPECT_EQ(GridRow(e.w.g, 3), "    + ");
@@ -184,10 +186,10 @@ TEST(SlotSearch, NoWindowForSlotsThatCannotBeSearched) {
   struct Case {
     std::string keys;
   } cases[] = {
-      {"6<Right><Right><Right><Enter><Left><Left>/"},  // three cells
+      {"6<Right><Right><Right><Enter><Left><Left>/"},                // three cells
       {"6<Right><Right><Right><Right><Right><Enter><Left><Left>/"},  // five cells, no letter
-      {"6Q<Right><Right><Right><Right><Enter><Left>/"},  // no word fits
-      {"6/"},                                            // six cells: no list of that length
+      {"6Q<Right><Right><Right><Right><Enter><Left>/"},              // no word fits
+      {"6/"},  // six cells: no list of that length
   };
   for (const auto& k : cases) {
     Editor e(k.keys);
@@ -213,9 +215,8 @@ TEST(SlotSearch, TabBeforeAnySearchShowsAnEmptyPanelAndReturns) {
 }
 
 TEST(SlotSearch, ResultFileWithoutLinesShowsThePatternNotFound) {
-  Editor e(kSlot + "<Left><Left>Z/<F5>empty<Enter>", [](World& w) {
-    WriteFile(w.work() / "empty.SEQ", "");
-  });
+  Editor e(kSlot + "<Left><Left>Z/<F5>empty<Enter>",
+           [](World& w) { WriteFile(w.work() / "empty.SEQ", ""); });
   ASSERT_TRUE(e.exhausted);
   EXPECT_EQ(e.w.Text(24, 2, 31), " CZT..  not found. " + std::string(12, ' '));
 }

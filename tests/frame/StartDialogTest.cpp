@@ -1,7 +1,6 @@
 // The frame program's start dialog: sizes, the choice of file type and drive, the listing.
-#include "frame/StartDialog.h"
-
 #include "frame/FrameFixture.h"
+#include "frame/StartDialog.h"
 
 namespace gridel::test {
 namespace {
@@ -42,7 +41,11 @@ TEST(StartDialog, SizesOfNewFrames) {
   struct Case {
     std::string keys;
     int size;
-  } cases[] = {{"7", 7}, {"4", 6}, {"15", 11}, {"9", 9}, {"10", 10},
+  } cases[] = {{"7", 7},
+               {"4", 6},
+               {"15", 11},
+               {"9", 9},
+               {"10", 10},
                // "2" "7" is a size, though its value is the code of Esc.
                {"27", 11},
                // A new frame whatever line is chosen, and never in puzzle mode.
@@ -100,8 +103,8 @@ TEST(StartDialog, DriveLetterListsAndOpensOnThatDrive) {
 
 TEST(StartDialog, PuzzleOnLine16) {
   Dialog d("<Down><Down><Enter>p<Enter>", [](World& w) {
-    WriteFile(w.work() / "P.PUZ", Lines({"      ", " +++++", "      ", " +++++", " +++++",
-                                         " +++++", "     ACROSS", "1   Top"}));
+    WriteFile(w.work() / "P.PUZ", Lines({"      ", " +++++", "      ", " +++++", " +++++", " +++++",
+                                         "     ACROSS", "1   Top"}));
   });
   ASSERT_FALSE(d.exhausted);
   EXPECT_TRUE(d.st.PuzzleMode);
@@ -119,9 +122,8 @@ TEST(StartDialog, NoFileOfThatTypeThenNoName) {
 }
 
 TEST(StartDialog, MissingFileGivesTheEmptyNineByNineInPuzzleMode) {
-  Dialog d("<Up><Enter>nosuch<Enter><snap>R", [](World& w) {
-    WriteFile(w.work() / "OTHER.PUZ", Lines({"      "}));
-  });
+  Dialog d("<Up><Enter>nosuch<Enter><snap>R",
+           [](World& w) { WriteFile(w.work() / "OTHER.PUZ", Lines({"      "})); });
   ASSERT_FALSE(d.exhausted);
   EXPECT_EQ(d.w.snaps[0].Text(11, 28, 22), "NOSUCH.PUZ not found. ");
   EXPECT_EQ(d.w.g.Frame.FrameSize, 9);
