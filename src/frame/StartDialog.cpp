@@ -113,6 +113,7 @@ void ReadFrameFile(Globals& g, bool puzzle) {
       g.Frame.Cell(r, c) = ch;
     }
   if (puzzle) {
+    if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
     auto& list = g.Frame.Tables->ClueList;
     list.Clear();
     for (size_t i = 0; i < clues.size(); ++i) list.Set(static_cast<int>(i) + 1, clues[i]);
