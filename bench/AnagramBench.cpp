@@ -1,0 +1,138 @@
+// The anagram matcher against the plain expand-and-test reference over one large 7-letter word
+// list, for each operation.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "finders/Programs.h"
+#include "results/CategoryBins.h"
+#include "shell/Globals.h"
+#include "support/NaiveAnagram.h"
+
+namespace fs = std::filesystem;
+
+namespace gridel {
+namespace {
+
+constexpr int kWords = 240000;
+
+struct Fixture {
+  fs::path dir;
+  Globals g;
+  long lines = 0;
+
+  Fixture() {
+    dir = fs::temp_directory_path() / ("gridel-anagram-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    test::WordListShape shape;
+    // English letter frequencies, so that shared prefixes are as long as in a real list.
+    shape.weights = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0, 0.15, 0.77, 4.0, 2.4,
+                     6.7, 7.5, 1.9, 0.1, 6.0,  6.3, 9.1, 2.8, 1.0, 2.4, 0.15, 2.0,  0.07};
+    shape.categoryMark = 0.2;
+    shape.partMark = 0.02;
+    shape.longerLine = 0.01;
+    std::mt19937 rng(11);
+    const std::string text = test::GenerateWordList(rng, 7, kWords, shape);
+    for (char c : text) lines += c == '\n';
+    std::ofstream(dir / "7LETTER.WLF", std::ios::binary) << text;
+    Places p;
+    p.workDir = dir;
+    p.wordListDir = dir;
+    g.files.SetPlaces(p);
+  }
+  ~Fixture() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+Fixture& World() {
+  static Fixture f;
+  return f;
+}
+
+struct Operation {
+  const char* name;
+  const char* letters;
+  int kind;  // -4, -5, or 0 for an anagram search
+};
+// Letter sets chosen so that fewer than 2048 words qualify: every scan reads the whole file.
+const Operation kOperations[] = {
+    {"plain k=n", "RETAINS", 0},    {"sub k>n", "RETAINSD", 0}, {"super k<n", "CHAMP", 0},
+    {"composed-only", "AEINRS", -4}, {"none-of", "ETAOINS", -5},
+};
+
+using Matcher = void (*)(Globals&, const std::string&, int);
+
+int Run(Fixture& f, Matcher matcher, const Operation& op) {
+  EmptyBins(f.g);
+  f.g.screen.Locate(1, 1);
+  f.g.ResultCount = op.kind;
+  f.g.files.Open(1, "7LETTER.WLF", OpenMode::Input);
+  matcher(f.g, op.letters, 7);
+  return f.g.ResultCount;
+}
+
+std::vector<std::string> Entries(const Globals& g) {
+  std::vector<std::string> e;
+  for (int i = 1; i <= g.ResultCount; ++i) e.push_back(g.ResultList.Trimmed(i));
+  return e;
+}
+
+// Seconds per scan of each operation's reference run, for the ratio of the matcher's run.
+std::map<int64_t, double>& NaiveSeconds() {
+  static std::map<int64_t, double> m;
+  return m;
+}
+
+void Bench(benchmark::State& state, Matcher matcher, bool naive) {
+  Fixture& f = World();
+  const Operation& op = kOperations[state.range(0)];
+  Run(f, test::NaiveAnagramMatcher, op);
+  const std::vector<std::string> expected = Entries(f.g);
+  Run(f, AnagramMatcher, op);
+  if (Entries(f.g) != expected) {
+    state.SkipWithError("the matcher and the reference disagree");
+    return;
+  }
+  if (f.g.ResultCount >= 2048) {
+    state.SkipWithError("cut at 2048: the file is not read to its end");
+    return;
+  }
+  int count = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    count = Run(f, matcher, op);
+    benchmark::DoNotOptimize(count);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  state.counters["lines"] = static_cast<double>(f.lines);
+  state.counters["words"] = count;
+  state.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(f.lines) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  if (naive) {
+    NaiveSeconds()[state.range(0)] = seconds;
+  } else if (auto it = NaiveSeconds().find(state.range(0)); it != NaiveSeconds().end()) {
+    state.counters["x naive"] = it->second / seconds;
+  }
+  state.SetLabel(op.name);
+}
+
+void BM_NaiveAnagram(benchmark::State& state) { Bench(state, test::NaiveAnagramMatcher, true); }
+void BM_AnagramMatcher(benchmark::State& state) { Bench(state, AnagramMatcher, false); }
+
+// The reference first, so that each matcher run can give its speed-up over it.
+BENCHMARK(BM_NaiveAnagram)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnagramMatcher)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gridel
