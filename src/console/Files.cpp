@@ -193,6 +193,21 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
     channels_[n - 1] = std::move(ch);
     return;
   }
+  // A word list of the current drive that is not on disk (its folder may not even exist) is
+  // served from the built-in text, when there is one.
+  auto openBuiltin = [&]() {
+    if (mode != OpenMode::Input || !builtin_ || p.dir != places_.wordListDir ||
+        !IsWordListName(p.base))
+      return false;
+    auto text = builtin_(Upper(p.base));
+    if (!text) return false;
+    ch->kind = Channel::Memory;
+    ch->memory = std::string(*text);
+    channels_[n - 1] = std::move(ch);
+    return true;
+  };
+  std::error_code dirError;
+  if (!fs::is_directory(p.dir, dirError) && openBuiltin()) return;
   CheckDirectory(p.dir);
   fs::path path = Match(p.dir, p.base);
   switch (mode) {
@@ -200,14 +215,7 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
       int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) {
         int err = errno;
-        if (err == ENOENT && builtin_ && p.dir == places_.wordListDir && IsWordListName(p.base)) {
-          if (auto text = builtin_(Upper(p.base))) {
-            ch->kind = Channel::Memory;
-            ch->memory = std::string(*text);
-            channels_[n - 1] = std::move(ch);
-            return;
-          }
-        }
+        if (err == ENOENT && openBuiltin()) return;
         Fail(CodeOfErrno(err));
       }
       struct stat st {};

@@ -133,6 +133,10 @@ TEST(VocabularyStart, ADefaultDirectoryThatCannotBeCreated) {
   UseVocabularyDir(w, w.root / "plain" / "gridel" / "wordlists");
   PrepareVocabulary(w.g.files, true);  // nothing to write into, and no failure at start
   EXPECT_TRUE(fs::is_regular_file(w.root / "plain"));
+  // Searches read the built-in lists.
+  w.g.files.Open(1, "5LETTER.WLF", OpenMode::Input);
+  EXPECT_FALSE(w.g.files.ReadLine(1).empty());
+  w.g.files.Close(1);
   w.Keys("<F10>zebra<Enter>");
   w.Run([&] { GetKey(w.g); });
   EXPECT_EQ(w.Text(11, 28, 22), "5LETTER.WLF" + RTrim(w.g.NotFoundNotice));
