@@ -34,7 +34,7 @@ struct Fixture {
     test::WordListShape shape;
     // English letter frequencies, so that shared prefixes are as long as in a real list.
     shape.weights = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0, 0.15, 0.77, 4.0, 2.4,
-                     6.7, 7.5, 1.9, 0.1, 6.0,  6.3, 9.1, 2.8, 1.0, 2.4, 0.15, 2.0,  0.07};
+                     6.7, 7.5, 1.9, 0.1, 6.0,  6.3, 9.1, 2.8, 1.0, 2.4,  0.15, 2.0, 0.07};
     shape.categoryMark = 0.2;
     shape.partMark = 0.02;
     shape.longerLine = 0.01;
@@ -65,7 +65,7 @@ struct Operation {
 };
 // Letter sets chosen so that fewer than 2048 words qualify: every scan reads the whole file.
 const Operation kOperations[] = {
-    {"plain k=n", "RETAINS", 0},    {"sub k>n", "RETAINSD", 0}, {"super k<n", "CHAMP", 0},
+    {"plain k=n", "RETAINS", 0},     {"sub k>n", "RETAINSD", 0}, {"super k<n", "CHAMP", 0},
     {"composed-only", "AEINRS", -4}, {"none-of", "ETAOINS", -5},
 };
 
@@ -112,8 +112,9 @@ void Bench(benchmark::State& state, Matcher matcher, bool naive) {
     count = Run(f, matcher, op);
     benchmark::DoNotOptimize(count);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
   state.counters["lines"] = static_cast<double>(f.lines);
   state.counters["words"] = count;
   state.counters["lines/s"] =
@@ -127,8 +128,12 @@ void Bench(benchmark::State& state, Matcher matcher, bool naive) {
   state.SetLabel(op.name);
 }
 
-void BM_NaiveAnagram(benchmark::State& state) { Bench(state, test::NaiveAnagramMatcher, true); }
-void BM_AnagramMatcher(benchmark::State& state) { Bench(state, AnagramMatcher, false); }
+void BM_NaiveAnagram(benchmark::State& state) {
+  Bench(state, test::NaiveAnagramMatcher, true);
+}
+void BM_AnagramMatcher(benchmark::State& state) {
+  Bench(state, AnagramMatcher, false);
+}
 
 // The reference first, so that each matcher run can give its speed-up over it.
 BENCHMARK(BM_NaiveAnagram)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

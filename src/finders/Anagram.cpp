@@ -47,9 +47,10 @@ bool AnagramMenu(Globals& g) {
   s.SetColor(7, 1);
   int top = 6, w = 20, h = 10;
   DrawBox(g, top, w, h);
-  const char* entries[] = {"Simple anagram of given letters",      "Sub-anagram (uses some but not all)",
-                           "Super-anagram (all used plus extras)", "Words composed only of given letters",
-                           "Words containing no given letters",    "Words containing buried combinations"};
+  const char* entries[] = {
+      "Simple anagram of given letters",      "Sub-anagram (uses some but not all)",
+      "Super-anagram (all used plus extras)", "Words composed only of given letters",
+      "Words containing no given letters",    "Words containing buried combinations"};
   for (int i = 0; i < 6; ++i) {
     s.Locate(8 + i, 23);
     s.Write(entries[i]);

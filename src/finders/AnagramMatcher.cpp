@@ -22,7 +22,9 @@ constexpr int kLinesPerWorking = 4096;
 enum class Operation { Plain, Super, ComposedOnly, NoneOf };
 
 // Typed letters fold like the keyboard does: only "a" to "z" change.
-int FoldTyped(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+int FoldTyped(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
 
 }  // namespace
 

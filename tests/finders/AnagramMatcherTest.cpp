@@ -42,7 +42,9 @@ Outcome Scan(World& w, Matcher matcher, const std::string& letters, int n, int k
   for (int c = 0; c <= 8; ++c) {
     std::string b = std::to_string(g.Bins[static_cast<size_t>(c)].count) + ":";
     for (int i = 1; i <= g.Bins[static_cast<size_t>(c)].count; ++i)
-      b += (c == 0 || c == 3 ? g.ShortList.Trimmed(i) : g.BinWords[static_cast<size_t>(c)].Trimmed(i)) + ",";
+      b += (c == 0 || c == 3 ? g.ShortList.Trimmed(i)
+                             : g.BinWords[static_cast<size_t>(c)].Trimmed(i)) +
+           ",";
     o.bins.push_back(b);
   }
   o.screen = g.screen;
@@ -68,16 +70,15 @@ std::vector<std::string> Entries(World& w, const std::string& letters, int n, in
 using Strings = std::vector<std::string>;
 
 // area arts arty cart rate rats tare tart teaT tear teat tree trea
-const Strings kFour = {"area", "ts", "y", "cart", "rate", "s", "tare", "t", "eaT", "r", "t", "ree",
-                       "trea"};
+const Strings kFour = {"area", "ts",  "y", "cart", "rate", "s",   "tare",
+                       "t",    "eaT", "r", "t",    "ree",  "trea"};
 
 TEST(AnagramMatcher, SubAnagramListsTheLettersLeftOver) {
   World w;
   w.WordList(4, kFour);
   // The second T stays free in rate and tare; tart leaves the E.
-  EXPECT_EQ(Entries(w, "TTREA", 4),
-            (Strings{"rate + T", "tare + T", "tart + E", "teaT + R", "tear + T", "teat + R",
-                     "trea + T"}));
+  EXPECT_EQ(Entries(w, "TTREA", 4), (Strings{"rate + T", "tare + T", "tart + E", "teaT + R",
+                                             "tear + T", "teat + R", "trea + T"}));
 }
 
 TEST(AnagramMatcher, SuperAnagramListsTheLettersAdded) {
@@ -188,7 +189,8 @@ TEST(AnagramMatcher, StopsAt2048Entries) {
 std::string PickLetters(std::mt19937& rng, const std::vector<std::string>& words, int n, int k,
                         const std::string& alphabet) {
   std::string base;
-  for (char c : words[rng() % words.size()]) base += static_cast<char>(static_cast<unsigned char>(c) & 95);
+  for (char c : words[rng() % words.size()])
+    base += static_cast<char>(static_cast<unsigned char>(c) & 95);
   std::shuffle(base.begin(), base.end(), rng);
   std::string letters = base.substr(0, static_cast<size_t>(std::min(k, n)));
   while (static_cast<int>(letters.size()) < k) {
@@ -216,14 +218,15 @@ TEST(AnagramMatcher, AgreesWithThePlainReference) {
     shape.categoryMark = 0.2;
     shape.partMark = 0.1;
     shape.longerLine = 0.1;
-    const int count = rng() % 50 == 0 ? 2500 + static_cast<int>(rng() % 1500)
-                                      : 1 + static_cast<int>(rng() % 250);
+    const int count =
+        rng() % 50 == 0 ? 2500 + static_cast<int>(rng() % 1500) : 1 + static_cast<int>(rng() % 250);
     std::string text = GenerateWordList(rng, n, count, shape);
     // Now and then lines no valid file has: partial lines before the first word, a line longer
     // than the word.
     if (rng() % 30 == 0) {
       const size_t at = text.find("\r\n", text.size() / 2);
-      if (at != std::string::npos) text.insert(at + 2, "zz" + text.substr(0, static_cast<size_t>(n)) + "\r\n");
+      if (at != std::string::npos)
+        text.insert(at + 2, "zz" + text.substr(0, static_cast<size_t>(n)) + "\r\n");
     }
     if (rng() % 30 == 0) text = "ab\r\nc\r\n" + text;
     WriteFile(w.words() / (std::to_string(n) + "LETTER.WLF"), text);
@@ -257,7 +260,8 @@ TEST(AnagramMatcher, AgreesWithThePlainReference) {
       for (int i = 1; i <= std::max(kind, 0); ++i) expected.push_back("before" + std::to_string(i));
       for (const std::string& word : words) {
         if (expected.size() == 2048) break;
-        if (auto e = NaiveEntry(letters, word, kind, mandatory)) expected.push_back(RTrim(e->substr(0, 16)));
+        if (auto e = NaiveEntry(letters, word, kind, mandatory))
+          expected.push_back(RTrim(e->substr(0, 16)));
       }
       ASSERT_EQ(plain.entries, expected) << what;
 
@@ -267,7 +271,8 @@ TEST(AnagramMatcher, AgreesWithThePlainReference) {
       if (mandatory && added > 0) ++mandatoryFound;
       for (int i = std::max(kind, 0); i < fast.count; ++i) {
         const std::string& e = fast.entries[static_cast<size_t>(i)];
-        if (e.find(" + ") != std::string::npos && e.find('.', 4) != std::string::npos) ++fullStopLeft;
+        if (e.find(" + ") != std::string::npos && e.find('.', 4) != std::string::npos)
+          ++fullStopLeft;
       }
     }
   }

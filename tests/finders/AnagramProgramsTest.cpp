@@ -29,8 +29,8 @@ Strings Compress(const Strings& words) {
 const Strings kFour = {"area", "arts", "arty", "cart", "hymn", "mist", "rare", "rate",
                        "rats", "rear", "tare", "tart", "tear", "teat", "tree"};
 const Strings kFive = {"aster", "rates", "stare", "tears", "treat", "trees"};
-const Strings kSix = {"abcdiz", "arrest", "izizab", "izzard", "prized",
-                      "raster", "sizing", "starts", "stater", "taster", "treats"};
+const Strings kSix = {"abcdiz", "arrest", "izizab", "izzard", "prized", "raster",
+                      "sizing", "starts", "stater", "taster", "treats"};
 const Strings kSeven = {"gypsyfy", "matters", "rattest", "rhythms", "smatter", "sylphid"};
 
 const Strings& ListOf(int n) {
@@ -81,17 +81,19 @@ TEST(AnagramMenu, BoxEntriesPointerAndExample) {
   World w;
   ASSERT_FALSE(Anagram(w, ""));
   const Screen& s = w.g.screen;
-  EXPECT_EQ(Utf8(w, 6, 21, 40), "┌" + [] {
-    std::string l;
-    for (int i = 0; i < 38; ++i) l += "─";
-    return l;
-  }() + "┐");
+  EXPECT_EQ(
+      Utf8(w, 6, 21, 40), "┌" + [] {
+        std::string l;
+        for (int i = 0; i < 38; ++i) l += "─";
+        return l;
+      }() + "┐");
   EXPECT_EQ(Cp437ToUtf8(std::string(1, static_cast<char>(s.CharAt(16, 60)))), "┘");
   EXPECT_EQ(s.CharAt(5, 21), ' ');
   EXPECT_EQ(s.CharAt(17, 21), ' ');
-  const char* entries[] = {"Simple anagram of given letters",      "Sub-anagram (uses some but not all)",
-                           "Super-anagram (all used plus extras)", "Words composed only of given letters",
-                           "Words containing no given letters",    "Words containing buried combinations"};
+  const char* entries[] = {
+      "Simple anagram of given letters",      "Sub-anagram (uses some but not all)",
+      "Super-anagram (all used plus extras)", "Words composed only of given letters",
+      "Words containing no given letters",    "Words containing buried combinations"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(RTrim(w.Text(8 + i, 23, 37)), entries[i]);
   EXPECT_EQ(w.Text(14, 27, 23), "<X> = EXIT to Main Menu");
   for (int r = 6; r <= 16; ++r)
@@ -99,7 +101,8 @@ TEST(AnagramMenu, BoxEntriesPointerAndExample) {
   EXPECT_EQ(s.AttrAt(6, 20), 0x07);
   EXPECT_EQ(s.AttrAt(6, 61), 0x07);
   EXPECT_EQ(PointerRows(s), std::vector<int>{8});
-  EXPECT_EQ(RTrim(w.Row(25)), std::string(17, ' ') + "\x18,\x19 to move cursor, <Enter> to select function.");
+  EXPECT_EQ(RTrim(w.Row(25)),
+            std::string(17, ' ') + "\x18,\x19 to move cursor, <Enter> to select function.");
   EXPECT_EQ(s.AttrAt(25, 18), 0x07);
 }
 
@@ -118,11 +121,25 @@ TEST(AnagramMenu, PointerMovesAndWraps) {
     const char* keys;
     int mode;
   } cases[] = {
-      {0, "", 1},          {0, "<Up>", 1},         {0, "8", 1},         {0, "<Down>", 2},
-      {0, "2", 2},         {0, "222222", 7},       {0, "2222222", 1},   {0, "<Down>2<Up>", 2},
-      {0, "<Down>2<Up>8", 1}, {0, "X", 1},         {0, "x", 1},         {0, "2X3q<F2><Tab>", 2},
-      {0, "<Right><Left>", 1}, {3, "", 3},         {4, "2", 5},         {7, "<Down>", 1},
-      {9, "", 1},          {-2, "2", 2},           {0, "22222<Down>", 7},
+      {0, "", 1},
+      {0, "<Up>", 1},
+      {0, "8", 1},
+      {0, "<Down>", 2},
+      {0, "2", 2},
+      {0, "222222", 7},
+      {0, "2222222", 1},
+      {0, "<Down>2<Up>", 2},
+      {0, "<Down>2<Up>8", 1},
+      {0, "X", 1},
+      {0, "x", 1},
+      {0, "2X3q<F2><Tab>", 2},
+      {0, "<Right><Left>", 1},
+      {3, "", 3},
+      {4, "2", 5},
+      {7, "<Down>", 1},
+      {9, "", 1},
+      {-2, "2", 2},
+      {0, "22222<Down>", 7},
   };
   for (const auto& c : cases) {
     World w;
@@ -174,7 +191,8 @@ TEST(AnagramSearch, SubAnagramListsTheLettersLeftOver) {
   EXPECT_FALSE(w.g.MandatoryLetterFlag);
   // Shown as found, in display form, from row 1 in 7 on 1.
   const std::string gap(9, ' ');
-  EXPECT_EQ(RTrim(w.Row(1)), " rate" + gap + " tare" + gap + " tart" + gap + " tear" + gap + " teat");
+  EXPECT_EQ(RTrim(w.Row(1)),
+            " rate" + gap + " tare" + gap + " tart" + gap + " tear" + gap + " teat");
   EXPECT_EQ(w.g.screen.AttrAt(1, 2), 0x17);
   EXPECT_EQ(w.Text(25, 1, 29), "Reading from file 4LETTER.WLF");
   // Filed under their categories as stored words, without the suffix.
@@ -281,12 +299,13 @@ TEST(AnagramSearch, AllLengthsUpToTheNumberOfLetters) {
   EXPECT_EQ(six, Expected("TRAEST", {4, 5, 6}, 0, false));
   auto wordLength = [](const std::string& e) { return std::min(e.find(' '), e.size()); };
   for (size_t len : {4u, 5u, 6u}) {
-    EXPECT_TRUE(std::any_of(six.begin(), six.end(), [&](const std::string& e) { return wordLength(e) == len; }))
-        << len;
+    EXPECT_TRUE(std::any_of(six.begin(), six.end(), [&](const std::string& e) {
+      return wordLength(e) == len;
+    })) << len;
   }
-  EXPECT_TRUE(std::is_sorted(six.begin(), six.end(), [&](const std::string& a, const std::string& b) {
-    return wordLength(a) < wordLength(b);
-  }));
+  EXPECT_TRUE(std::is_sorted(
+      six.begin(), six.end(),
+      [&](const std::string& a, const std::string& b) { return wordLength(a) < wordLength(b); }));
   EXPECT_EQ(w.Text(25, 1, 29), "Reading from file 6LETTER.WLF");
 
   // Seven letters and a mandatory letter: lengths 4 to 7, and nothing more.
@@ -386,8 +405,8 @@ TEST(AnagramSearch, ResultCommandsShowTheSuffixes) {
   EXPECT_EQ(w.g.ResultCount, 5);
   // The display again, with the main menu drawn below it.
   const std::string gap(5, ' ');
-  EXPECT_EQ(RTrim(w.Row(1)),
-            " rate + T" + gap + " tare + T" + gap + " tart + E" + gap + " tear + T" + gap + " teat + R");
+  EXPECT_EQ(RTrim(w.Row(1)), " rate + T" + gap + " tare + T" + gap + " tart + E" + gap +
+                                 " tear + T" + gap + " teat + R");
   EXPECT_EQ(w.Text(10, 30, 19), "<D> = Display again");
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/DosError.h"
@@ -30,7 +30,9 @@ inline std::optional<std::string> NaiveEntry(const std::string& letters, const s
     const auto c = static_cast<unsigned char>(letters[static_cast<size_t>(i)]);
     code[i] = c >= 'a' && c <= 'z' ? c - 32 : c;
   }
-  auto folded = [&](int p) { return static_cast<unsigned char>(word[static_cast<size_t>(p)]) & 95; };
+  auto folded = [&](int p) {
+    return static_cast<unsigned char>(word[static_cast<size_t>(p)]) & 95;
+  };
   auto has = [&](int f) { return std::find(code, code + k, f) != code + k; };
 
   if (kind == -4 || kind == -5) {
@@ -148,7 +150,8 @@ struct WordListShape {
 // then by stored form) and prefix-compressed: each line keeps the letters from the first that
 // differs from the word before (at least one letter; sometimes more, as the format allows).
 // Returns the file text, lines ended by CR LF.
-inline std::string GenerateWordList(std::mt19937& rng, int n, int count, const WordListShape& shape) {
+inline std::string GenerateWordList(std::mt19937& rng, int n, int count,
+                                    const WordListShape& shape) {
   std::vector<double> w = shape.weights;
   if (w.empty()) w.assign(shape.alphabet.size(), 1.0);
   std::discrete_distribution<int> letter(w.begin(), w.end());
