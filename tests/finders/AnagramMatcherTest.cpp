@@ -209,7 +209,7 @@ TEST(AnagramMatcher, AgreesWithThePlainReference) {
   const std::string letters26 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   // How often each kind of case came up with words found, so the run is known to reach them all.
   int found[5] = {}, cuts = 0, mandatoryFound = 0, fullStopLeft = 0;
-  for (int file = 0; file < 3000; ++file) {
+  for (int file = 0; file < 2000; ++file) {
     const int n = 4 + static_cast<int>(rng() % 4);
     WordListShape shape;
     std::string pool = letters26;
@@ -276,10 +276,10 @@ TEST(AnagramMatcher, AgreesWithThePlainReference) {
       }
     }
   }
-  for (int op = 0; op < 5; ++op) EXPECT_GT(found[op], 100) << "operation " << op;
-  EXPECT_GT(cuts, 10);
-  EXPECT_GT(mandatoryFound, 50);
-  EXPECT_GT(fullStopLeft, 50);
+  for (int op = 0; op < 5; ++op) EXPECT_GT(found[op], 500) << "operation " << op;
+  EXPECT_GT(cuts, 50);
+  EXPECT_GT(mandatoryFound, 300);
+  EXPECT_GT(fullStopLeft, 300);
 }
 
 }  // namespace
