@@ -128,6 +128,7 @@ bool Attempt(Globals& g, const std::function<void()>& op) {
       op();
       return true;
     } catch (const DosError& e) {
+      if (g.Batch && e.code != ErrorCode::PastEnd) throw;
       if (ErrorHandler(g, e.code) == Recovery::Skip) return false;
     }
   }

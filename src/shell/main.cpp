@@ -12,6 +12,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Globals.h"
 #include "shell/MainMenu.h"
+#include "shell/ProgramCli.h"
 #include "wordlists/BuiltinLists.h"
 
 using namespace gridel;
@@ -83,6 +84,11 @@ int RunTerminal(const Options& opts) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // A search for the shell prompt: no terminal, and its words are not the program's options.
+  if (!args.empty() && IsSearchCommand(args[0])) {
+    std::ios::sync_with_stdio(false);
+    return RunSearchCommand(args, std::cout, std::cerr);
+  }
   Options opts = ParseCommandLine(args);
   if (!opts.error.empty()) {
     std::cerr << "gridel: " << opts.error << "\n" << UsageText();

@@ -201,6 +201,10 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
       if (valid[j]) std::memcpy(word.data() + (n - j), tail[j].data(), static_cast<size_t>(j));
     const std::string_view stored(word.data(), static_cast<size_t>(n));
     ++count;
+    if (g.MatchSink) {
+      g.MatchSink(stored);
+      continue;
+    }
     g.ResultList.Set(count, stored);
     if (show) {
       s.SetColor(7, 1);

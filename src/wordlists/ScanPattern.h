@@ -18,7 +18,8 @@ void ProgressMark(Globals& g, int& step);
 // any other character stands for any letter), at most 2048, in file order. L is set to the
 // pattern's length and the pattern folded to upper case. With show set, each word is written at
 // the cursor in its display form in 7 on 1, then a move to the next print zone. Lengths outside
-// 4 to 7 leave count unchanged; a pattern without letters finds nothing.
+// 4 to 7 leave count unchanged; a pattern without letters finds nothing. With g.MatchSink set,
+// every word goes to the sink instead (nothing stored or shown, no cut) and count says how many.
 void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count);
 
 }  // namespace gridel
