@@ -14,6 +14,7 @@
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
 #include "shell/Globals.h"
+#include "BenchWordList.h"
 #include "support/NaiveAnagram.h"
 
 namespace fs = std::filesystem;
@@ -21,42 +22,8 @@ namespace fs = std::filesystem;
 namespace gridel {
 namespace {
 
-constexpr int kWords = 240000;
-
-struct Fixture {
-  fs::path dir;
-  Globals g;
-  long lines = 0;
-
-  Fixture() {
-    dir = fs::temp_directory_path() / ("gridel-anagram-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    test::WordListShape shape;
-    // English letter frequencies, so that shared prefixes are as long as in a real list.
-    shape.weights = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0, 0.15, 0.77, 4.0, 2.4,
-                     6.7, 7.5, 1.9, 0.1, 6.0,  6.3, 9.1, 2.8, 1.0, 2.4,  0.15, 2.0, 0.07};
-    shape.categoryMark = 0.2;
-    shape.partMark = 0.02;
-    shape.longerLine = 0.01;
-    std::mt19937 rng(11);
-    const std::string text = test::GenerateWordList(rng, 7, kWords, shape);
-    for (char c : text) lines += c == '\n';
-    std::ofstream(dir / "7LETTER.WLF", std::ios::binary) << text;
-    Places p;
-    p.workDir = dir;
-    p.wordListDir = dir;
-    g.files.SetPlaces(p);
-  }
-  ~Fixture() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
-
-Fixture& World() {
-  static Fixture f;
-  return f;
-}
+using bench::Fixture;
+using bench::World;
 
 struct Operation {
   const char* name;
@@ -64,6 +31,7 @@ struct Operation {
   int kind;  // -4, -5, or 0 for an anagram search
 };
 // Letter sets chosen so that fewer than 2048 words qualify: every scan reads the whole file.
+// The file is the scan benchmark's.
 const Operation kOperations[] = {
     {"plain k=n", "RETAINS", 0},     {"sub k>n", "RETAINSD", 0}, {"super k<n", "CHAMP", 0},
     {"composed-only", "AEINRS", -4}, {"none-of", "ETAOINS", -5},
