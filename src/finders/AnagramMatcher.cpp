@@ -64,7 +64,8 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
   bool started = false;
   const std::function<void()> readLine = [&] { g.LineBuffer = g.files.ReadLine(1); };
 
-  while (g.ResultCount < kMaxEntries) {
+  // A sink takes every match: no cut.
+  while (g.MatchSink || g.ResultCount < kMaxEntries) {
     // A read the user chose to skip ends the list like the end of the file.
     if (!Attempt(g, readLine)) g.LineBuffer.clear();
     if (++sinceWorking == kLinesPerWorking) {
@@ -155,9 +156,11 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
 
     std::string word(n, ' ');
     for (int p = 1; p <= n; ++p) word[p - 1] = static_cast<char>(chars[p]);
-    FileWord(g, word, n);
-    s.Write(DisplayForm(word));
-    s.NextZone();
+    if (!g.MatchSink) {
+      FileWord(g, word, n);
+      s.Write(DisplayForm(word));
+      s.NextZone();
+    }
     ++g.ResultCount;
     std::string entry = word;
     if (n != k && op == Operation::Plain) {
@@ -171,7 +174,11 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
         if (assigned[p] == 0) entry += static_cast<char>(chars[p] & 95);
       }
     }
-    g.ResultList.Set(g.ResultCount, entry);
+    if (g.MatchSink) {
+      g.MatchSink(entry);
+    } else {
+      g.ResultList.Set(g.ResultCount, entry);
+    }
   }
   g.files.Abandon(1);
 }
