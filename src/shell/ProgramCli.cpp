@@ -140,7 +140,9 @@ Parsed Parse(const std::vector<std::string>& args, const std::vector<std::string
       p.options[a];
     } else if (among(valued, a)) {
       if (!hasValue) {
-        if (i + 1 >= args.size()) throw BadArgument{a + " needs a value" + hint};
+        // The next option is not a value (one that begins with "-" can follow "=").
+        if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1][0] == '-'))
+          throw BadArgument{a + " needs a value" + hint};
         value = args[++i];
       }
       p.options[a] = value;
@@ -181,8 +183,8 @@ std::string CheckPattern(const std::string& text, bool crossing, int* crossAt = 
       cross = i;
       p += '?';
     } else {
-      throw BadArgument{what + "\"" + std::string(1, static_cast<char>(c)) +
-                        "\" is not a letter or a full stop" + (crossing ? " (or ?)" : "")};
+      throw BadArgument{what + "\"" + std::string(1, static_cast<char>(c)) + "\" is not " +
+                        (crossing ? "a letter, a full stop or ?" : "a letter or a full stop")};
     }
   }
   if (!letter) throw BadArgument{what + "no letter in it"};
