@@ -88,6 +88,7 @@ struct Files::Channel {
   std::string memory;  // built-in text
   size_t memoryPos = 0;
   std::vector<char> buffer;
+  std::string joined;  // a viewed line that ran across a refill of the buffer
   size_t pos = 0;
   size_t len = 0;
   bool eof = false;
@@ -313,6 +314,51 @@ std::string Files::ReadLine(int n) {
     }
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string_view Files::ReadLineView(int n) {
+  Channel& ch = channel(n);
+  std::string_view line;
+  if (ch.kind == Channel::DiskIn && ch.pos < ch.len) {
+    // Mostly the whole line is in the buffer.
+    const char* start = ch.buffer.data() + ch.pos;
+    const auto* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len - ch.pos));
+    if (!stop) return JoinedLine(ch);
+    line = std::string_view(start, static_cast<size_t>(stop - start));
+    ch.pos += line.size() + 1;
+  } else if (ch.kind == Channel::DiskIn) {
+    return JoinedLine(ch);
+  } else {
+    if (ch.kind != Channel::Memory) Fail(ErrorCode::BadFileMode);
+    if (ch.memoryPos >= ch.memory.size()) return line;
+    size_t e = ch.memory.find('\n', ch.memoryPos);
+    if (e == std::string::npos) e = ch.memory.size();
+    line = std::string_view(ch.memory).substr(ch.memoryPos, e - ch.memoryPos);
+    ch.memoryPos = e + 1;
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// A viewed line that starts at the end of the buffer or runs across a refill, put together in
+// the channel; "" at the end of the file.
+std::string_view Files::JoinedLine(Channel& ch) {
+  ch.joined.assign(ch.buffer.data() + ch.pos, ch.len - ch.pos);
+  ch.pos = ch.len;
+  while (FillBuffer(ch)) {
+    const char* start = ch.buffer.data();
+    const auto* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len));
+    if (stop) {
+      ch.joined.append(start, stop);
+      ch.pos = static_cast<size_t>(stop - start) + 1;
+      break;
+    }
+    ch.joined.append(start, ch.len);
+    ch.pos = ch.len;
+  }
+  std::string_view line = ch.joined;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
 

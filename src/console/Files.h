@@ -55,6 +55,9 @@ class Files {
   bool IsOpen(int channel) const;
   // The next line without its CR LF or LF; "" at the end of the file.
   std::string ReadLine(int channel);
+  // The same line without a copy, for long sequential reads: valid until the channel is read
+  // again or closed.
+  std::string_view ReadLineView(int channel);
   bool AtEnd(int channel);
   void Write(int channel, std::string_view text);
   void WriteLineEnd(int channel);
@@ -84,6 +87,7 @@ class Files {
   Channel& channel(int n);
   const Channel& channel(int n) const;
   bool FillBuffer(Channel& ch);
+  std::string_view JoinedLine(Channel& ch);
 
   Places places_;
   Printer* printer_ = nullptr;

@@ -26,6 +26,20 @@ inline unsigned Fold(char c) {
   return static_cast<unsigned char>(c) & 95u;
 }
 
+// The next line of channel 1 under the error handler, exactly as Attempt would run the read, but
+// with no call through std::function for the many lines that read cleanly. False when the user
+// chose to skip the read.
+bool ReadLine(Globals& g, std::string_view& text, const std::function<void()>& readLine) {
+  try {
+    text = g.files.ReadLineView(1);
+    return true;
+  } catch (const DosError& e) {
+    if (g.Batch && e.code != ErrorCode::PastEnd) throw;
+    if (ErrorHandler(g, e.code) == Recovery::Skip) return false;
+  }
+  return Attempt(g, readLine);  // the retry the user chose
+}
+
 }  // namespace
 
 bool OpenWordList(Globals& g, int length) {
@@ -113,17 +127,19 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
   auto invalidate = [&](int from, int to) {
     for (int j = from; j <= to; ++j) valid[j] = false;
   };
-  const std::function<void()> readLine = [&] { g.LineBuffer = g.files.ReadLine(1); };
+  // Lines are looked at where the file layer holds them; only the tails keep copies.
+  std::string_view text;
+  const std::function<void()> readLine = [&] { text = g.files.ReadLineView(1); };
 
   for (;;) {
     // A read the user chose to skip ends the list like the end of the file.
-    if (!Attempt(g, readLine)) g.LineBuffer.clear();
+    if (!ReadLine(g, text, readLine)) text = {};
     if (++sinceWorking == kLinesPerWorking) {
       sinceWorking = 0;
       g.Working();
     }
-    const char* line = g.LineBuffer.data();
-    int h = static_cast<int>(g.LineBuffer.size());
+    const char* line = text.data();
+    int h = static_cast<int>(text.size());
     // Valid files have no longer lines; such a line counts as its last n characters.
     if (h > n) {
       line += h - n;
@@ -213,6 +229,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     }
     if (count >= kResultMax) break;
   }
+  g.LineBuffer.assign(text);  // the last line read: empty at the end of the file
   finish();
 }
 
