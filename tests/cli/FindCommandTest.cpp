@@ -27,7 +27,7 @@ TEST(FindCommand, PrintsTheDisplayFormsInFileOrder) {
       {"p..is", {"Paris", "paris", "pubis"}},
       {"ic.c.p", {"ice-cap", "icecap"}},
       {"N...o.K", {"New York"}},
-      {"..r.", {"bard", "bird", "Bord", "burd", "cart", "rare", "rear", "tree"}},
+      {"..r.", {"bard", "bird", "Bord", "burd", "cart", "rare", "tare", "tart"}},
   };
   for (const Case& c : cases) {
     const CliRun r = f.Find({c.pattern});
