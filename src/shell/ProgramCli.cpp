@@ -188,8 +188,7 @@ std::string CheckPattern(const std::string& text, bool crossing, int* crossAt = 
     }
   }
   if (!letter) throw BadArgument{what + "no letter in it"};
-  if (crossing && cross == 0)
-    throw BadArgument{what + "no crossing letter (mark it with ? or /)"};
+  if (crossing && cross == 0) throw BadArgument{what + "no crossing letter (mark it with ? or /)"};
   if (crossAt) *crossAt = cross;
   return p;
 }
@@ -212,9 +211,8 @@ std::string CheckLetters(const std::string& text) {
 
 int CheckLength(const std::string& text) {
   const bool digits =
-      !text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      });
+      !text.empty() && text.size() <= 2 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int n = digits ? std::stoi(text) : 0;
   if (n < Globals::WordLengthMin || n > Globals::WordLengthMax)
     throw BadArgument{"--length " + text + ": a word length is 4 to 7"};
@@ -368,12 +366,14 @@ int Anagram(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   int chosen = 0;
   for (size_t i = 0; i < searches.size(); ++i) {
     if (!a.Has(searches[i])) continue;
-    if (++chosen > 1) throw BadArgument{"choose one search, not " + modeName + " and " + searches[i]};
+    if (++chosen > 1)
+      throw BadArgument{"choose one search, not " + modeName + " and " + searches[i]};
     mode = static_cast<int>(i) + 1;
     modeName = searches[i];
   }
   if (a.words.empty()) throw BadArgument{"no letters given (gridel anagram TTREA --sub)"};
-  if (a.words.size() > 1) throw BadArgument{"one set of letters only; extra argument " + a.words[1]};
+  if (a.words.size() > 1)
+    throw BadArgument{"one set of letters only; extra argument " + a.words[1]};
   std::string letters = CheckLetters(a.words[0]);
   const int k = static_cast<int>(letters.size());
 

@@ -55,8 +55,8 @@ void ExpectAgreement(const Strings& fullScreen, const Strings& cli, bool cut,
 }
 
 TEST(CliAgreement, FindGivesTheOneWordProgramsEntries) {
-  const char* patterns[] = {"C..T", "..R.", "P..IS", "IC.C.P", "N...O.K", "A.....", "...A..",
-                            "ZZZZ", "..E..."};
+  const char* patterns[] = {"C..T",   "..R.",   "P..IS", "IC.C.P", "N...O.K",
+                            "A.....", "...A..", "ZZZZ",  "..E..."};
   for (Vocabulary v : {Vocabulary::Fixture, Vocabulary::Large}) {
     World w;
     Prepare(w, v);

@@ -44,16 +44,16 @@ inline const Strings& FixtureWords(int n) {
   static const Strings four = {"able", "ably", "abut", "area", "arts", "arty", "bard", "bird",
                                "bOrd", "burd", "cant", "cart", "cast", "cOlt", "hymn", "rare",
                                "rate", "rats", "rear", "tare", "tart", "tear", "teat", "tree"};
-  static const Strings five = {"abide", "aster", "drive", "inure", "irate", "opine", "ozone",
-                               "paRIs", "paris", "pubis", "rates", "stare", "tears", "treat",
-                               "trees", "usage"};
-  static const Strings six = {"abcdiz", "arrest", "ice\xe3"
-                                                  "ap",
-                              "icecap", "izizab", "izzard", "prized", "raster", "sizing",
-                              "starts", "stater", "taster", "treats"};
-  static const Strings seven = {"gypsyfy", "matters", "new\xf9"
-                                                      "ORk",
-                                "rattest", "rhythms", "smatter", "sylphid"};
+  static const Strings five = {"abide", "aster", "drive", "inure", "irate", "opine",
+                               "ozone", "paRIs", "paris", "pubis", "rates", "stare",
+                               "tears", "treat", "trees", "usage"};
+  // ice-cap and New York: the first letter of a later part has its high bit set.
+  static const std::string iceCap = std::string("ice") + static_cast<char>(0xe3) + "ap";
+  static const std::string newYork = std::string("new") + static_cast<char>(0xf9) + "ORk";
+  static const Strings six = {"abcdiz", "arrest", iceCap,   "icecap", "izizab", "izzard", "prized",
+                              "raster", "sizing", "starts", "stater", "taster", "treats"};
+  static const Strings seven = {"gypsyfy", "matters", newYork,  "rattest",
+                                "rhythms", "smatter", "sylphid"};
   return n == 4 ? four : n == 5 ? five : n == 6 ? six : seven;
 }
 

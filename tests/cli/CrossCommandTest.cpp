@@ -23,10 +23,10 @@ TEST(CrossCommand, HeadingsUnderTheCrossingsThenThePairs) {
   Fixture f;
   // Crossing at letter 2 of the first word and letter 1 of the second; the right column runs
   // longer for I and O.
-  const Strings expected = {
-      Row(" A", "A"),     Row("bard", "abide"), Row(" I", "I"),     Row("bird", "inure"),
-      Row(" :", "irate"), Row(" O", "O"),       Row("Bord", "opine"), Row(" :", "ozone"),
-      Row(" U", "U"),     Row("burd", "usage")};
+  const Strings expected = {Row(" A", "A"),       Row("bard", "abide"), Row(" I", "I"),
+                            Row("bird", "inure"), Row(" :", "irate"),   Row(" O", "O"),
+                            Row("Bord", "opine"), Row(" :", "ozone"),   Row(" U", "U"),
+                            Row("burd", "usage")};
   CliRun r = f.Cross({"B?RD", "?...E"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, expected);

@@ -164,7 +164,8 @@ TEST(FindCommand, HelpAndNoTerminal) {
   CliRun r = RunGridel(f.dir, {"find", "--help"});
   EXPECT_EQ(r.status, 0);
   ASSERT_FALSE(r.out.empty());
-  EXPECT_EQ(r.out[0], "Usage: gridel find PATTERN [--stored] [--category] [--count] [--wordlists DIR]");
+  EXPECT_EQ(r.out[0],
+            "Usage: gridel find PATTERN [--stored] [--category] [--count] [--wordlists DIR]");
   EXPECT_EQ(RunGridel(f.dir, {"find", "-h"}).raw, r.raw);
   // No terminal at all, and a pattern with an S in it is a pattern, not the plain-line letter.
   r = RunGridel(f.dir, {"find", "s..s", "--wordlists", f.words.string()}, "TERM=dumb");
