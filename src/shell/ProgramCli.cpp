@@ -145,6 +145,7 @@ Parsed Parse(const std::vector<std::string>& args, const std::vector<std::string
           throw BadArgument{a + " needs a value" + hint};
         value = args[++i];
       }
+      if (value.empty()) throw BadArgument{a + " needs a value" + hint};
       p.options[a] = value;
     } else {
       throw BadArgument{"unknown option " + args[i] + hint};

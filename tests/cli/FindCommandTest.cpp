@@ -88,6 +88,7 @@ TEST(FindCommand, ErrorsAreStatusTwoWithOneLineNamingTheArgument) {
       {{"c..t", "d..t"}, "gridel find: one pattern only; extra argument d..t"},
       {{"c..t", "--colour"}, "gridel find: unknown option --colour (gridel find --help)"},
       {{"c..t", "--count=yes"}, "gridel find: --count takes no value (gridel find --help)"},
+      {{"c..t", "--wordlists="}, "gridel find: --wordlists needs a value (gridel find --help)"},
   };
   for (const Case& c : cases) {
     const CliRun r = f.Find(c.args);
