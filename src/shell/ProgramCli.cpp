@@ -268,10 +268,12 @@ struct EntryLines {
   void operator()(std::string_view entry) {
     ++found;
     if (how.count) return;
-    std::string line = how.stored ? StoredNotation(entry) : DisplayForm(entry).substr(1);
-    if (how.category) line += "\t" + CategoryText(g, entry);
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    // The display form's leading blank is not printed.
+    const std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
+    const std::string_view shown = how.stored ? std::string_view(text) : std::string_view(text).substr(1);
+    out.write(shown.data(), static_cast<std::streamsize>(shown.size()));
+    if (how.category) out << '\t' << CategoryText(g, entry);
+    out.put('\n');
   }
 
   int Finish() {

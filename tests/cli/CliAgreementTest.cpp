@@ -51,7 +51,9 @@ void ExpectAgreement(const Strings& fullScreen, const Strings& cli, bool cut,
   ASSERT_LE(fullScreen.size(), cli.size()) << what;
   EXPECT_EQ(fullScreen, Strings(cli.begin(), cli.begin() + static_cast<long>(fullScreen.size())))
       << what;
-  if (!cut) EXPECT_EQ(fullScreen.size(), cli.size()) << what;
+  if (!cut) {
+    EXPECT_EQ(fullScreen.size(), cli.size()) << what;
+  }
 }
 
 TEST(CliAgreement, FindGivesTheOneWordProgramsEntries) {
@@ -154,7 +156,9 @@ TEST(CliAgreement, CrossGivesTheTwoWordListing) {
     const std::string what = std::string(c.first) + " " + c.second;
     const Strings cli = Cli(w, {"cross", c.first, c.second});
     ExpectAgreement(listing, cli, c.v == Vocabulary::Large, what);
-    if (c.v == Vocabulary::Large) EXPECT_GT(cli.size(), 1024u) << what;
+    if (c.v == Vocabulary::Large) {
+      EXPECT_GT(cli.size(), 1024u) << what;
+    }
   }
 }
 

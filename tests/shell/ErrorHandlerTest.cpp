@@ -102,7 +102,9 @@ TEST(ErrorHandler, Choices) {
     Outcome o = Handle(w, 61, c.keys);
     EXPECT_EQ(o.what, c.what) << c.keys;
     EXPECT_EQ(w.g.DrivePrefix, c.drive) << c.keys;
-    if (std::string(c.what) == "exit") EXPECT_TRUE(w.g.AbortFlag) << c.keys;
+    if (std::string(c.what) == "exit") {
+      EXPECT_TRUE(w.g.AbortFlag) << c.keys;
+    }
     if (c.abort) {
       EXPECT_EQ(o.window.Text(17, 34, 10), "<X> = EXIT");
       EXPECT_EQ(o.window.Text(17, 28, 6), "      ");
