@@ -4,14 +4,9 @@
 namespace gridel::test {
 namespace {
 
-struct Fixture {
-  TempDir dir;
-  fs::path words = dir / "words";
-  Fixture() { WriteFixture(words); }
-  CliRun Anagram(Strings args) {
-    args.insert(args.begin(), "anagram");
-    return RunOn(dir, words, args);
-  }
+struct Fixture : CliWorld {
+  Fixture() : CliWorld("anagram") {}
+  CliRun Anagram(Strings args) const { return Run(std::move(args)); }
 };
 
 TEST(AnagramCommand, TheSixSearchesWithTheirSuffixes) {

@@ -122,4 +122,18 @@ inline CliRun RunOn(const TempDir& dir, const fs::path& words, Strings args) {
   return RunGridel(dir, args);
 }
 
+// A folder with the fixture vocabulary, and one subcommand run on it.
+struct CliWorld {
+  TempDir dir;
+  fs::path words = dir / "words";
+  explicit CliWorld(std::string subcommand) : command(std::move(subcommand)) {
+    WriteFixture(words);
+  }
+  CliRun Run(Strings args) const {
+    args.insert(args.begin(), command);
+    return RunOn(dir, words, args);
+  }
+  std::string command;
+};
+
 }  // namespace gridel::test

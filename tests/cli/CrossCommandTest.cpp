@@ -4,14 +4,9 @@
 namespace gridel::test {
 namespace {
 
-struct Fixture {
-  TempDir dir;
-  fs::path words = dir / "words";
-  Fixture() { WriteFixture(words); }
-  CliRun Cross(Strings args) {
-    args.insert(args.begin(), "cross");
-    return RunOn(dir, words, args);
-  }
+struct Fixture : CliWorld {
+  Fixture() : CliWorld("cross") {}
+  CliRun Cross(Strings args) const { return Run(std::move(args)); }
 };
 
 // A listing row: the left column, the right one 17 columns further.

@@ -6,14 +6,9 @@
 namespace gridel::test {
 namespace {
 
-struct Fixture {
-  TempDir dir;
-  fs::path words = dir / "words";
-  Fixture() { WriteFixture(words); }
-  CliRun Find(Strings args) {
-    args.insert(args.begin(), "find");
-    return RunOn(dir, words, args);
-  }
+struct Fixture : CliWorld {
+  Fixture() : CliWorld("find") {}
+  CliRun Find(Strings args) const { return Run(std::move(args)); }
 };
 
 TEST(FindCommand, PrintsTheDisplayFormsInFileOrder) {
