@@ -95,13 +95,15 @@ bool MemoPad(Globals& g) {
     PrintMemos(g, path);
     return true;
   }
-  Attempt(g, [&] {
+  const bool written = Attempt(g, [&] {
     g.files.Abandon(2);
     g.FileName = "message.seq";
     g.files.Open(2, g.DrivePrefix + "message.seq", OpenMode::Append);
     g.files.WriteLine(2, line);
     g.files.Close(2);
   });
+  // A memo that was not written is not reported as added.
+  if (!written) return true;
   ClearStatusLine(g);
   g.screen.Write("Memo added to MESSAGES.SEQ  To print (and erase) anytime hit <F3> and type PRINT");
   return true;
@@ -144,12 +146,19 @@ KeyCode GetKey(Globals& g) {
       k = Key::PgUp;
       break;
     }
-    if (k == Key::F3) {
-      if (!MemoPad(g)) return 0;
-      continue;
-    }
-    if (k == Key::F10) {
-      AddWord(g);
+    if (k == Key::F3 || k == Key::F10) {
+      // The hot key names its own file for the error window; the caller's name (a file typed
+      // for a save that is still to come, or one being retried) must survive it.
+      struct KeepFileName {
+        Globals& g;
+        std::string name;
+        ~KeepFileName() { g.FileName = std::move(name); }
+      } keep{g, g.FileName};
+      if (k == Key::F10) {
+        AddWord(g);
+      } else if (!MemoPad(g)) {
+        return 0;
+      }
       continue;
     }
     if (k >= 'a' && k <= 'z') k &= 95;

@@ -104,6 +104,29 @@ TEST(Memo, PrintingAMissingMemoFileShowsTheErrorWindow) {
   EXPECT_FALSE(fs::exists(w.printerFile()));
 }
 
+TEST(Memo, AWriteGivenUpIsNotReportedAsAdded) {
+  // Drive B: has no folder yet: "Disk not inserted"; "R" goes on without the memo.
+  World w("<F3>call Ann<Enter><snap>Rq");
+  w.g.DrivePrefix = "B:";
+  EXPECT_EQ(Get(w), 'Q');
+  ASSERT_FALSE(w.snaps.empty());
+  EXPECT_EQ(w.snaps[0].Text(11, 28, 17), "Disk not inserted");
+  EXPECT_EQ(w.Row(25), std::string(80, ' '));
+  EXPECT_FALSE(fs::exists(w.root / "B"));
+}
+
+TEST(HotKeys, LeaveTheCallersFileName) {
+  // A name typed for a save still to come, and one being retried at the error window, stay.
+  World w("<F10>zebra<Enter><F3>note<Enter><F3>print<Enter><F3><Enter>");
+  w.g.FileName = "CROSS1";
+  EXPECT_EQ(Get(w), 0);
+  EXPECT_EQ(w.g.FileName, "CROSS1");
+  w.Keys("<F3>again<Enter>Rq");
+  w.g.DrivePrefix = "B:";
+  EXPECT_EQ(Get(w), 'Q');
+  EXPECT_EQ(w.g.FileName, "CROSS1");
+}
+
 TEST(AddWord, TopUpIsStoredWithAPartMark) {
   World w("<F10>top-up<Enter>q");
   EXPECT_EQ(Get(w), 'Q');
