@@ -47,6 +47,9 @@ int RunReplay(const Options& opts) {
   ScriptFrontend frontend(std::move(steps), [attrs](const Screen& s) {
     std::cout << Snapshot(s, attrs) << std::flush;
   });
+  // Ctrl+F1 runs the user's shell as in a terminal, but with nothing to read and nowhere to
+  // write: it ends at once and leaves the snapshots alone.
+  frontend.SetShellCommand("exec \"${SHELL:-/bin/sh}\"");
   Globals g;
   g.frontend = &frontend;
   SetUp(g, opts);

@@ -47,6 +47,31 @@ TEST(Replay, AttributesAndExitKey) {
   EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "screen"), 1);
 }
 
+TEST(Replay, CommandShellRunsWithNoInputAndItsOutputDiscarded) {
+  TempDir dir;
+  const fs::path shell = dir / "shell.sh";
+  WriteFile(shell, "#!/bin/sh\necho shell-output\nread line\necho \"read:$?\" > '" +
+                       (dir / "ran.txt").string() + "'\n");
+  fs::permissions(shell, fs::perms::owner_all);
+  const char* old = getenv("SHELL");
+  const std::string saved = old ? old : "";
+  setenv("SHELL", shell.c_str(), 1);
+  ReplayRun r = Replay(dir, "<Ctrl+F1><snap>");
+  if (old) {
+    setenv("SHELL", saved.c_str(), 1);
+  } else {
+    unsetenv("SHELL");
+  }
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile(dir / "ran.txt"), "read:1\n");  // end of input at once
+  EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(), "shell-output"), 0);
+  // PgUp came back: the menu clears its screen, so the title is gone.
+  auto s = r.Snap(0);
+  ASSERT_EQ(s.size(), 25u);
+  EXPECT_EQ(s[1].find("┌"), std::string::npos);
+  EXPECT_NE(s[8].find("<1> = One word program"), std::string::npos);
+}
+
 TEST(Replay, BadScriptIsAnError) {
   TempDir dir;
   ReplayRun r = Replay(dir, "<Nokey>");
