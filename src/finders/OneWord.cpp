@@ -13,7 +13,11 @@ void OneWordProgram(Globals& g) {
   int length = 0, crossAt = 0;
   LetterForm(g, pattern, length, 0, crossAt);
   // A cancelled or too short form leaves the previous search, its results and its pattern alone.
-  if (length <= 3) return;
+  // A form left full leaves grey on blue; the menu's screen clear must not turn blue.
+  if (length <= 3) {
+    s.SetColor(7, 0);
+    return;
+  }
   g.Pattern = pattern;
   g.PatternLength = length;
 

@@ -104,10 +104,17 @@ int CorrelateWords(const std::vector<std::string>& first, const std::vector<std:
 void TwoWordProgram(Globals& g) {
   g.screen.Clear();
   g.ResultCount = 0;
+  // A form left full leaves grey on blue; a cancelled search hands back grey on black.
   LetterForm(g, g.Pattern1, g.Length1, -1, g.Cross1);
-  if (g.Length1 == 0) return;
+  if (g.Length1 == 0) {
+    g.screen.SetColor(7, 0);
+    return;
+  }
   LetterForm(g, g.Pattern2, g.Length2, -2, g.Cross2);
-  if (g.Length2 == 0) return;
+  if (g.Length2 == 0) {
+    g.screen.SetColor(7, 0);
+    return;
+  }
   DrawLetterBoxes(g, g.Length1, g.Length2, g.Pattern1, g.Pattern2, g.Cross1, g.Cross2);
   const int rows = Correlation(g);
   g.ResultCount = rows > 0 ? rows : -999;

@@ -123,6 +123,21 @@ TEST(OneWord, CancelledOrShortFormKeepsTheOldResults) {
   }
 }
 
+TEST(OneWord, EscOnAFullFormHandsBackGreyOnBlack) {
+  World w;
+  FourLetters(w);
+  // The full form's last pass set grey on blue; the menu then clears the screen for a count of 0.
+  Menu(w, "1abcdefg<Esc>");
+  EXPECT_EQ(w.g.ResultCount, 0);
+  for (int r : {1, 7, 20, 25}) EXPECT_EQ(w.g.screen.AttrAt(r, 5), 0x07) << r;
+  EXPECT_EQ(w.Text(9, 30, 22), "<1> = One word program");
+
+  w.Keys("abcdefg<Esc>");
+  EXPECT_FALSE(w.Run([&] { OneWordProgram(w.g); }));
+  EXPECT_EQ(w.g.screen.Foreground(), 7);
+  EXPECT_EQ(w.g.screen.Background(), 0);
+}
+
 TEST(OneWord, AfterEscCategoriesAreEmptyButDisplayAgainLists) {
   World w;
   FourLetters(w);

@@ -127,6 +127,24 @@ TEST(TwoWordProgram, ACancelledFormLeavesNoResult) {
   }
 }
 
+TEST(TwoWordProgram, EscOnAFullFormHandsBackGreyOnBlack) {
+  for (const char* keys : {"ABCDEFG<Esc>", "B?RD<Enter>ABCDEFG<Esc>"}) {
+    World w(keys);
+    Fixture(w);
+    EXPECT_FALSE(w.Run([&] { TwoWordProgram(w.g); })) << keys;
+    EXPECT_EQ(w.g.ResultCount, 0) << keys;
+    EXPECT_EQ(w.g.screen.Foreground(), 7) << keys;
+    EXPECT_EQ(w.g.screen.Background(), 0) << keys;
+  }
+  // From the menu: the screen cleared for the count of 0 is black, not blue.
+  World w("2ABCDEFG<Esc>");
+  Fixture(w);
+  EXPECT_TRUE(w.Run([&] {
+    for (;;) MainMenuPass(w.g);
+  }));
+  for (int r : {1, 7, 20, 25}) EXPECT_EQ(w.g.screen.AttrAt(r, 5), 0x07) << r;
+}
+
 TEST(TwoWordProgram, DiagramCornersAtTheFirstAndTheLastBoxes) {
   using Member = const std::string LineSetChars::*;
   struct Case {
