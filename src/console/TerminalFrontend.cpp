@@ -248,8 +248,13 @@ KeyCode TerminalFrontend::WaitKey(Screen& screen) {
 
 void TerminalFrontend::RunShell(Screen& screen) {
   Render(screen, true);
+  // The shell runs on the program's own screen, from the cursor, with the line that says how
+  // to come back still in view: the terminal modes go back to the user's, the screen stays.
+  curs_set(1);
+  move(screen.Row() - 1, screen.Col() - 1);
+  refresh();
   def_prog_mode();
-  endwin();
+  reset_shell_mode();
   const char* sh = std::getenv("SHELL");
   if (!sh || !*sh) sh = "/bin/sh";
   // The terminal belongs to the shell until it ends; our end signals wait for it.
