@@ -67,12 +67,15 @@ void CommandShell(Globals& g) {
 }
 
 // The memo file's lines go to the printer as one job; the file is deleted only when the whole
-// copy reached the printer, so a failing printer never loses memos.
-void PrintMemos(Globals& g, const std::string& path) {
+// copy reached the printer, so a failing printer never loses memos. A retry on another drive
+// prints that drive's memos, and only the file that was printed is deleted.
+void PrintMemos(Globals& g) {
+  std::string printed;
   bool copied = Attempt(g, [&] {
     g.files.Abandon(2);
     g.FileName = "message.seq";
-    g.files.Open(2, path, OpenMode::Input);
+    printed = g.DrivePrefix + "message.seq";
+    g.files.Open(2, printed, OpenMode::Input);
     std::string text;
     while (!g.files.AtEnd(2)) {
       text += g.files.ReadLine(2);
@@ -82,17 +85,16 @@ void PrintMemos(Globals& g, const std::string& path) {
     g.printer.Write(text);
     g.printer.Close();
   });
-  if (copied) Attempt(g, [&] { g.files.Delete(path); });
+  if (copied) Attempt(g, [&] { g.files.Delete(printed); });
 }
 
 // Returns false after an empty memo line (GetKey then returns 0).
 bool MemoPad(Globals& g) {
   ClearStatusLine(g);
-  const std::string path = g.DrivePrefix + "message.seq";
   std::string line = LineInput(g, "message:");
   if (line.empty()) return false;
   if (Upper(line) == "PRINT") {
-    PrintMemos(g, path);
+    PrintMemos(g);
     return true;
   }
   const bool written = Attempt(g, [&] {

@@ -104,6 +104,18 @@ TEST(Memo, PrintingAMissingMemoFileShowsTheErrorWindow) {
   EXPECT_FALSE(fs::exists(w.printerFile()));
 }
 
+TEST(Memo, PrintRetriedOnAnotherDriveUsesThatDrivesMemos) {
+  World w("<F3>PRINT<Enter><snap>Aq");
+  fs::create_directories(w.root / "A");
+  WriteFile(w.root / "A" / "message.seq", "on drive A\r\n");
+  EXPECT_EQ(Get(w), 'Q');
+  ASSERT_FALSE(w.snaps.empty());
+  EXPECT_EQ(w.snaps[0].Text(11, 28, 23), "message.seq not found. ");
+  EXPECT_EQ(w.Printed(), "on drive A\r\n");
+  EXPECT_FALSE(fs::exists(w.root / "A" / "message.seq"));
+  EXPECT_EQ(w.g.DrivePrefix, "A:");
+}
+
 TEST(Memo, AWriteGivenUpIsNotReportedAsAdded) {
   // Drive B: has no folder yet: "Disk not inserted"; "R" goes on without the memo.
   World w("<F3>call Ann<Enter><snap>Rq");
