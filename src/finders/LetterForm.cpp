@@ -171,7 +171,8 @@ void LetterForm(Globals& g, std::string& text, int& count, int kind, int& crossA
       s.Write("Intersection point not specified (use <?>)");
       continue;
     }
-    if (key >= 97) continue;
+    // 0 comes back after an empty memo line: the user typed nothing for the form.
+    if (key == 0 || key >= 97) continue;
 
     // A full form drops the key whole, so a crossing mark never points past the text.
     if (count >= kMax) continue;

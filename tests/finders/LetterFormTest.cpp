@@ -98,6 +98,16 @@ TEST(LetterForm, KeyCodesByRange) {
   }
 }
 
+TEST(LetterForm, AnEmptyMemoLineAddsNothing) {
+  World w;
+  Form f = Fill(w, 0, "c<F3><Enter>t<Enter>");
+  EXPECT_EQ(f.text, "CT");
+  EXPECT_EQ(f.count, 2);
+  EXPECT_EQ(w.Text(6, 28, 1), "C");
+  EXPECT_EQ(w.Text(6, 32, 1), "T");
+  EXPECT_EQ(w.Text(25, 1, 80).find('.'), std::string::npos);
+}
+
 TEST(LetterForm, EscCancelsEvenAfterTyping) {
   for (const char* keys : {"<Esc>", "abc<Esc>", "abcdefgh<Esc>"}) {
     World w;
