@@ -47,6 +47,10 @@ std::string EncodeStoredWord(std::string_view typed) {
 
 namespace {
 
+// The hot keys' own file channel: they are served at any key wait, an error window's included,
+// while the interrupted operation may still hold its channel open for a retry.
+constexpr int kHotKeyChannel = 4;
+
 std::string Upper(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -72,16 +76,16 @@ void CommandShell(Globals& g) {
 void PrintMemos(Globals& g) {
   std::string printed;
   bool copied = Attempt(g, [&] {
-    g.files.Abandon(2);
+    g.files.Abandon(kHotKeyChannel);
     g.FileName = "message.seq";
     printed = g.DrivePrefix + "message.seq";
-    g.files.Open(2, printed, OpenMode::Input);
+    g.files.Open(kHotKeyChannel, printed, OpenMode::Input);
     std::string text;
-    while (!g.files.AtEnd(2)) {
-      text += g.files.ReadLine(2);
+    while (!g.files.AtEnd(kHotKeyChannel)) {
+      text += g.files.ReadLine(kHotKeyChannel);
       text += "\r\n";
     }
-    g.files.Close(2);
+    g.files.Close(kHotKeyChannel);
     g.printer.Write(text);
     g.printer.Close();
   });
@@ -98,11 +102,11 @@ bool MemoPad(Globals& g) {
     return true;
   }
   const bool written = Attempt(g, [&] {
-    g.files.Abandon(2);
+    g.files.Abandon(kHotKeyChannel);
     g.FileName = "message.seq";
-    g.files.Open(2, g.DrivePrefix + "message.seq", OpenMode::Append);
-    g.files.WriteLine(2, line);
-    g.files.Close(2);
+    g.files.Open(kHotKeyChannel, g.DrivePrefix + "message.seq", OpenMode::Append);
+    g.files.WriteLine(kHotKeyChannel, line);
+    g.files.Close(kHotKeyChannel);
   });
   // A memo that was not written is not reported as added.
   if (!written) return true;
@@ -125,11 +129,11 @@ void AddWord(Globals& g) {
   }
   const std::string name = std::to_string(n) + "LETTER" + g.WordListExtension;
   bool written = Attempt(g, [&] {
-    g.files.Abandon(2);
+    g.files.Abandon(kHotKeyChannel);
     g.FileName = name;
-    g.files.Open(2, g.DrivePrefix + name, OpenMode::Append);
-    g.files.WriteLine(2, word);
-    g.files.Close(2);
+    g.files.Open(kHotKeyChannel, g.DrivePrefix + name, OpenMode::Append);
+    g.files.WriteLine(kHotKeyChannel, word);
+    g.files.Close(kHotKeyChannel);
   });
   if (!written) return;
   ClearStatusLine(g);

@@ -139,6 +139,23 @@ TEST(HotKeys, LeaveTheCallersFileName) {
   EXPECT_EQ(w.g.FileName, "CROSS1");
 }
 
+TEST(HotKeys, LeaveTheCallersOpenFileAlone) {
+  // A file held open by the operation that is waiting (at an error window, say) reads on after
+  // a memo, a word and a memo printout.
+  World w("<F3>note<Enter><F10>zebra<Enter><F3>PRINT<Enter>q");
+  WriteFile(w.work() / "list.seq", "first\r\nsecond\r\n");
+  for (int channel = 1; channel <= 3; ++channel) {
+    w.g.files.Open(channel, "list.seq", OpenMode::Input);
+    EXPECT_EQ(w.g.files.ReadLine(channel), "first");
+  }
+  EXPECT_EQ(Get(w), 'Q');
+  for (int channel = 1; channel <= 3; ++channel) {
+    ASSERT_TRUE(w.g.files.IsOpen(channel)) << channel;
+    EXPECT_EQ(w.g.files.ReadLine(channel), "second") << channel;
+  }
+  EXPECT_EQ(w.Printed(), "note\r\n");
+}
+
 TEST(AddWord, TopUpIsStoredWithAPartMark) {
   World w("<F10>top-up<Enter>q");
   EXPECT_EQ(Get(w), 'Q');
