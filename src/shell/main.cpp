@@ -56,7 +56,7 @@ int RunReplay(const Options& opts) {
   try {
     return RunProgram(g);
   } catch (const KeysExhausted&) {
-    g.files.CloseAll(false);
+    g.files.CloseAll(true);  // a file still being replaced was not finished: the old one stays
     return 0;
   }
 }
