@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchWordList.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
 #include "shell/Globals.h"
-#include "BenchWordList.h"
 #include "support/NaiveAnagram.h"
 
 namespace fs = std::filesystem;

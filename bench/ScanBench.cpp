@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Globals.h"
 #include "BenchWordList.h"
+#include "shell/Globals.h"
 #include "support/NaiveScan.h"
 #include "wordlists/ScanPattern.h"
 

@@ -62,7 +62,9 @@ int CodeOfErrno(int err) {
   }
 }
 
-[[noreturn]] void Fail(int code) { throw DosError{code}; }
+[[noreturn]] void Fail(int code) {
+  throw DosError{code};
+}
 
 struct ParsedName {
   enum Kind { File, Printer, ScreenDevice } kind = File;
@@ -94,7 +96,9 @@ struct Files::Channel {
   bool eof = false;
 };
 
-Files::Files() { places_.drive = DriveFromEnvironment; }
+Files::Files() {
+  places_.drive = DriveFromEnvironment;
+}
 
 Files::~Files() {
   try {
@@ -113,7 +117,9 @@ const Files::Channel& Files::channel(int n) const {
   return *channels_[n - 1];
 }
 
-bool Files::IsOpen(int n) const { return n >= 1 && n <= kChannels && channels_[n - 1] != nullptr; }
+bool Files::IsOpen(int n) const {
+  return n >= 1 && n <= kChannels && channels_[n - 1] != nullptr;
+}
 
 namespace {
 
@@ -149,8 +155,8 @@ ParsedName Parse(const Places& places, const std::string& name) {
     if (!fs::is_directory(*dir, ec)) Fail(ErrorCode::DiskNotReady);
     p.dir = *dir;
   } else {
-    p.dir = IsWordListName(rest) && !places.wordListDir.empty() ? places.wordListDir
-                                                                 : places.workDir;
+    p.dir =
+        IsWordListName(rest) && !places.wordListDir.empty() ? places.wordListDir : places.workDir;
     if (p.dir.empty()) p.dir = ".";
   }
   p.base = rest;
@@ -171,7 +177,8 @@ fs::path Match(const fs::path& dir, const std::string& base) {
 
 void CheckDirectory(const fs::path& dir) {
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) Fail(errno == ENOENT ? ErrorCode::PathNotFound : CodeOfErrno(errno));
+  if (::stat(dir.c_str(), &st) != 0)
+    Fail(errno == ENOENT ? ErrorCode::PathNotFound : CodeOfErrno(errno));
   if (!S_ISDIR(st.st_mode)) Fail(ErrorCode::PathNotFound);
 }
 
@@ -249,7 +256,8 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
       fs::path tmp;
       int fd = -1;
       for (int tries = 0; tries < 20 && fd < 0; ++tries) {
-        tmp = path.parent_path() / ("." + path.filename().string() + ".new" + std::to_string(rng() % 1000000));
+        tmp = path.parent_path() /
+              ("." + path.filename().string() + ".new" + std::to_string(rng() % 1000000));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
       }
@@ -502,7 +510,8 @@ bool Files::Exists(const std::string& name) const {
 bool WildcardMatch(std::string_view pat, std::string_view name) {
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   auto eq = [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
   };
   while (n < name.size()) {
     if (p < pat.size() && (pat[p] == '?' || eq(pat[p], name[n]))) {
@@ -542,9 +551,8 @@ std::vector<std::string> Files::List(const std::string& wildcard) const {
     if (!it->is_regular_file(ec)) continue;
     if (WildcardMatch(pattern, n)) names.push_back(n);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return Upper(a) < Upper(b);
-  });
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
   return names;
 }
 

@@ -21,16 +21,36 @@ struct Named {
 };
 
 constexpr Named kNames[] = {
-    {"enter", Key::Enter}, {"esc", Key::Esc},         {"tab", Key::Tab},
-    {"bksp", Key::BkSp},   {"ins", Key::Ins},         {"del", Key::Del},
-    {"home", Key::Home},   {"end", Key::End},         {"pgup", Key::PgUp},
-    {"pgdn", Key::PgDn},   {"up", Key::Up},           {"down", Key::Down},
-    {"left", Key::Left},   {"right", Key::Right},     {"f1", Key::F1},
-    {"f2", Key::F2},       {"f3", Key::F3},           {"f4", Key::F4},
-    {"f5", Key::F5},       {"f6", Key::F6},           {"f7", Key::F7},
-    {"f8", Key::F8},       {"f9", Key::F9},           {"f10", Key::F10},
-    {"shift+f7", Key::ShiftF7}, {"ctrl+f1", Key::CtrlF1}, {"ctrl+home", Key::CtrlHome},
-    {"ctrl+end", Key::CtrlEnd}, {"lt", '<'},          {"space", ' '},
+    {"enter", Key::Enter},
+    {"esc", Key::Esc},
+    {"tab", Key::Tab},
+    {"bksp", Key::BkSp},
+    {"ins", Key::Ins},
+    {"del", Key::Del},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"pgup", Key::PgUp},
+    {"pgdn", Key::PgDn},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"f1", Key::F1},
+    {"f2", Key::F2},
+    {"f3", Key::F3},
+    {"f4", Key::F4},
+    {"f5", Key::F5},
+    {"f6", Key::F6},
+    {"f7", Key::F7},
+    {"f8", Key::F8},
+    {"f9", Key::F9},
+    {"f10", Key::F10},
+    {"shift+f7", Key::ShiftF7},
+    {"ctrl+f1", Key::CtrlF1},
+    {"ctrl+home", Key::CtrlHome},
+    {"ctrl+end", Key::CtrlEnd},
+    {"lt", '<'},
+    {"space", ' '},
 };
 
 }  // namespace
@@ -72,8 +92,9 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
     auto ch = DecodeUtf8(script, pos);
     if (!ch) throw std::invalid_argument("invalid UTF-8 at offset " + std::to_string(at));
     auto code = UnicodeToCp437(*ch);
-    if (!code) throw std::invalid_argument("character at offset " + std::to_string(at) +
-                                           " has no code page 437 code");
+    if (!code)
+      throw std::invalid_argument("character at offset " + std::to_string(at) +
+                                  " has no code page 437 code");
     steps.push_back({false, *code});
   }
   return steps;

@@ -40,7 +40,9 @@ constexpr KeyCode Ins = 20992;
 constexpr KeyCode Del = 21248;
 constexpr KeyCode CtrlEnd = 29952;
 constexpr KeyCode CtrlHome = 30464;
-constexpr KeyCode Ctrl(char letter) { return static_cast<KeyCode>((letter | 0x20) - 'a' + 1); }
+constexpr KeyCode Ctrl(char letter) {
+  return static_cast<KeyCode>((letter | 0x20) - 'a' + 1);
+}
 }  // namespace Key
 
 // One step of a key script: a key, or a request for a snapshot of the screen.

@@ -5,7 +5,9 @@
 
 namespace gridel {
 
-Screen::Screen() { Clear(); }
+Screen::Screen() {
+  Clear();
+}
 
 const Cell& Screen::cell(int row, int col) const {
   if (row < 1 || row > kRows || col < 1 || col > kCols) throw std::out_of_range("screen position");
@@ -21,8 +23,12 @@ void Screen::SetColor(int fg, int bg) {
   fg_ = fg & 0x0F;
   bg_ = bg & 0x0F;
 }
-void Screen::SetForeground(int fg) { fg_ = fg & 0x0F; }
-void Screen::SetBackground(int bg) { bg_ = bg & 0x0F; }
+void Screen::SetForeground(int fg) {
+  fg_ = fg & 0x0F;
+}
+void Screen::SetBackground(int bg) {
+  bg_ = bg & 0x0F;
+}
 
 void Screen::Clear() {
   const uint8_t attr = static_cast<uint8_t>(bg_ << 4 | fg_);
@@ -112,7 +118,9 @@ void Screen::Tab(int col) {
   ++version_;
 }
 
-std::string Screen::RowBytes(int row) const { return Text(row, 1, kCols); }
+std::string Screen::RowBytes(int row) const {
+  return Text(row, 1, kCols);
+}
 
 std::string Screen::Text(int row, int col, int count) const {
   std::string out;

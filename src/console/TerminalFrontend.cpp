@@ -1,11 +1,10 @@
 #include "console/TerminalFrontend.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <sys/wait.h>
 #include <term.h>
 #include <unistd.h>
-
-#include <langinfo.h>
 
 #include <cerrno>
 #include <clocale>
@@ -24,7 +23,9 @@ namespace {
 volatile std::sig_atomic_t gSignal = 0;
 volatile std::sig_atomic_t gCursesActive = 0;
 
-void OnEndSignal(int sig) { gSignal = sig; }
+void OnEndSignal(int sig) {
+  gSignal = sig;
+}
 
 void OnCrashSignal(int sig) {
   if (gCursesActive) {
@@ -48,67 +49,102 @@ void DefineExtraKeys() {
     const char* seq;
     int code;
   } extra[] = {
-      {"\033[1;5H", kKeyCtrlHome}, {"\033[1;5F", kKeyCtrlEnd}, {"\033[7^", kKeyCtrlHome},
+      {"\033[1;5H", kKeyCtrlHome}, {"\033[1;5F", kKeyCtrlEnd},  {"\033[7^", kKeyCtrlHome},
       {"\033[8^", kKeyCtrlEnd},    {"\033[18;2~", kKeyShiftF7}, {"\033[18$", kKeyShiftF7},
-      {"\033[1;5P", kKeyCtrlF1},   {"\033O5P", kKeyCtrlF1},    {"\033[11^", kKeyCtrlF1},
-      {"\033[1~", KEY_HOME},       {"\033[4~", KEY_END},       {"\033[H", KEY_HOME},
-      {"\033[F", KEY_END},         {"\033OH", KEY_HOME},       {"\033OF", KEY_END},
-      {"\033OM", KEY_ENTER},       {"\033[11~", KEY_F(1)},     {"\033[12~", KEY_F(2)},
-      {"\033[13~", KEY_F(3)},      {"\033[14~", KEY_F(4)},     {"\033OP", KEY_F(1)},
-      {"\033OQ", KEY_F(2)},        {"\033OR", KEY_F(3)},       {"\033OS", KEY_F(4)},
-      {"\033[[A", KEY_F(1)},       {"\033[[C", KEY_F(3)},      {"\033[[E", KEY_F(5)},
+      {"\033[1;5P", kKeyCtrlF1},   {"\033O5P", kKeyCtrlF1},     {"\033[11^", kKeyCtrlF1},
+      {"\033[1~", KEY_HOME},       {"\033[4~", KEY_END},        {"\033[H", KEY_HOME},
+      {"\033[F", KEY_END},         {"\033OH", KEY_HOME},        {"\033OF", KEY_END},
+      {"\033OM", KEY_ENTER},       {"\033[11~", KEY_F(1)},      {"\033[12~", KEY_F(2)},
+      {"\033[13~", KEY_F(3)},      {"\033[14~", KEY_F(4)},      {"\033OP", KEY_F(1)},
+      {"\033OQ", KEY_F(2)},        {"\033OR", KEY_F(3)},        {"\033OS", KEY_F(4)},
+      {"\033[[A", KEY_F(1)},       {"\033[[C", KEY_F(3)},       {"\033[[E", KEY_F(5)},
   };
   for (const auto& e : extra) define_key(e.seq, e.code);
 }
 
 KeyCode MapCursesKey(int k) {
   switch (k) {
-    case KEY_F(1): return Key::F1;
-    case KEY_F(2): return Key::F2;
-    case KEY_F(3): return Key::F3;
-    case KEY_F(4): return Key::F4;
-    case KEY_F(5): return Key::F5;
-    case KEY_F(6): return Key::F6;
-    case KEY_F(7): return Key::F7;
-    case KEY_F(8): return Key::F8;
-    case KEY_F(9): return Key::F9;
-    case KEY_F(10): return Key::F10;
-    case KEY_F(19): return Key::ShiftF7;  // xterm: Shift+F7 as F19
-    case KEY_F(25): return Key::CtrlF1;   // xterm: Ctrl+F1 as F25
-    case kKeyShiftF7: return Key::ShiftF7;
-    case kKeyCtrlF1: return Key::CtrlF1;
-    case kKeyCtrlHome: return Key::CtrlHome;
-    case kKeyCtrlEnd: return Key::CtrlEnd;
-    case KEY_UP: return Key::Up;
-    case KEY_DOWN: return Key::Down;
-    case KEY_LEFT: return Key::Left;
-    case KEY_RIGHT: return Key::Right;
-    case KEY_HOME: return Key::Home;
-    case KEY_END: return Key::End;
-    case KEY_PPAGE: return Key::PgUp;
-    case KEY_NPAGE: return Key::PgDn;
-    case KEY_IC: return Key::Ins;
-    case KEY_DC: return Key::Del;
-    case KEY_BACKSPACE: return Key::BkSp;
-    case KEY_ENTER: return Key::Enter;
-    case KEY_A1: return Key::Home;
-    case KEY_A3: return Key::PgUp;
-    case KEY_C1: return Key::End;
-    case KEY_C3: return Key::PgDn;
-    default: return 0;
+    case KEY_F(1):
+      return Key::F1;
+    case KEY_F(2):
+      return Key::F2;
+    case KEY_F(3):
+      return Key::F3;
+    case KEY_F(4):
+      return Key::F4;
+    case KEY_F(5):
+      return Key::F5;
+    case KEY_F(6):
+      return Key::F6;
+    case KEY_F(7):
+      return Key::F7;
+    case KEY_F(8):
+      return Key::F8;
+    case KEY_F(9):
+      return Key::F9;
+    case KEY_F(10):
+      return Key::F10;
+    case KEY_F(19):
+      return Key::ShiftF7;  // xterm: Shift+F7 as F19
+    case KEY_F(25):
+      return Key::CtrlF1;  // xterm: Ctrl+F1 as F25
+    case kKeyShiftF7:
+      return Key::ShiftF7;
+    case kKeyCtrlF1:
+      return Key::CtrlF1;
+    case kKeyCtrlHome:
+      return Key::CtrlHome;
+    case kKeyCtrlEnd:
+      return Key::CtrlEnd;
+    case KEY_UP:
+      return Key::Up;
+    case KEY_DOWN:
+      return Key::Down;
+    case KEY_LEFT:
+      return Key::Left;
+    case KEY_RIGHT:
+      return Key::Right;
+    case KEY_HOME:
+      return Key::Home;
+    case KEY_END:
+      return Key::End;
+    case KEY_PPAGE:
+      return Key::PgUp;
+    case KEY_NPAGE:
+      return Key::PgDn;
+    case KEY_IC:
+      return Key::Ins;
+    case KEY_DC:
+      return Key::Del;
+    case KEY_BACKSPACE:
+      return Key::BkSp;
+    case KEY_ENTER:
+      return Key::Enter;
+    case KEY_A1:
+      return Key::Home;
+    case KEY_A3:
+      return Key::PgUp;
+    case KEY_C1:
+      return Key::End;
+    case KEY_C3:
+      return Key::PgDn;
+    default:
+      return 0;
   }
 }
 
 // DOS colour number to the terminal's: DOS counts blue, green, cyan, red; curses red first.
 short CursesColor(int dos) {
-  static const short base[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+  static const short base[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   return static_cast<short>(base[dos & 7] + ((dos & 8) ? 8 : 0));
 }
 
 }  // namespace
 
-int PendingSignal() { return gSignal; }
+int PendingSignal() {
+  return gSignal;
+}
 
 void ThrowIfInterrupted() {
   if (gSignal) throw Interrupted{gSignal};
@@ -158,7 +194,9 @@ TerminalFrontend::TerminalFrontend() {
   }
 }
 
-TerminalFrontend::~TerminalFrontend() { Restore(); }
+TerminalFrontend::~TerminalFrontend() {
+  Restore();
+}
 
 void TerminalFrontend::Restore() {
   if (!active_) return;
@@ -258,7 +296,8 @@ void TerminalFrontend::RunShell(Screen& screen) {
   const char* sh = std::getenv("SHELL");
   if (!sh || !*sh) sh = "/bin/sh";
   // The terminal belongs to the shell until it ends; our end signals wait for it.
-  struct sigaction ignore {}, oldInt {}, oldQuit {};
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);

@@ -76,7 +76,7 @@ Places PlacesFor(const Options& opts, bool& isDefault) {
     isDefault = true;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    fs::path base = xdg && *xdg ? fs::path(xdg)
+    fs::path base = xdg && *xdg     ? fs::path(xdg)
                     : home && *home ? fs::path(home) / ".local" / "share"
                                     : p.workDir;
     p.wordListDir = base / "gridel" / "wordlists";

@@ -50,7 +50,16 @@ std::string Message(Globals& g, int code) {
 
 bool IsKnown(int code) {
   switch (code) {
-    case 24: case 25: case 27: case 53: case 57: case 61: case 64: case 68: case 70: case 71:
+    case 24:
+    case 25:
+    case 27:
+    case 53:
+    case 57:
+    case 61:
+    case 64:
+    case 68:
+    case 70:
+    case 71:
     case 76:
       return true;
     default:
@@ -75,8 +84,8 @@ Recovery ErrorHandler(Globals& g, int code) {
     g.AbortFlag = true;
     s.Write("Error Code " + std::to_string(code) + " ");
     s.EndLine();
-    const char* lines[] = {"Please make a note of", "circumstanes leading",
-                           "to this condition and", "advise the author"};
+    const char* lines[] = {"Please make a note of", "circumstanes leading", "to this condition and",
+                           "advise the author"};
     for (int i = 0; i < 4; ++i) {
       s.Locate(13 + i, 28);
       s.Write(lines[i]);
@@ -134,7 +143,9 @@ bool Attempt(Globals& g, const std::function<void()>& op) {
   }
 }
 
-void ExitProgram(Globals&) { throw EndProgram{}; }
+void ExitProgram(Globals&) {
+  throw EndProgram{};
+}
 
 std::string RescueFileText(const Globals& g) {
   std::string text;

@@ -23,7 +23,9 @@ struct FrameGlobals {
   }
   // Cells (row, column) from 1; only the top-left FrameSize square is the frame.
   std::array<std::array<char, 29>, 29> Grid;
-  char& Cell(int r, int c) { return Grid.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1)); }
+  char& Cell(int r, int c) {
+    return Grid.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
+  }
   char Cell(int r, int c) const {
     return Grid.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
   }

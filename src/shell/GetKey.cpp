@@ -111,7 +111,8 @@ bool MemoPad(Globals& g) {
   // A memo that was not written is not reported as added.
   if (!written) return true;
   ClearStatusLine(g);
-  g.screen.Write("Memo added to MESSAGES.SEQ  To print (and erase) anytime hit <F3> and type PRINT");
+  g.screen.Write(
+      "Memo added to MESSAGES.SEQ  To print (and erase) anytime hit <F3> and type PRINT");
   return true;
 }
 

@@ -270,7 +270,8 @@ struct EntryLines {
     if (how.count) return;
     // The display form's leading blank is not printed.
     const std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
-    const std::string_view shown = how.stored ? std::string_view(text) : std::string_view(text).substr(1);
+    const std::string_view shown =
+        how.stored ? std::string_view(text) : std::string_view(text).substr(1);
     out.write(shown.data(), static_cast<std::streamsize>(shown.size()));
     if (how.category) out << '\t' << CategoryText(g, entry);
     out.put('\n');

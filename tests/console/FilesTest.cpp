@@ -1,11 +1,10 @@
 // The file layer: channels, case-insensitive names, replace-on-close, drives, and the error
 // codes that the operating system's failures map to.
-#include "console/Files.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/DosError.h"
+#include "console/Files.h"
 #include "support/TestKit.h"
 
 namespace gridel::test {
@@ -161,10 +160,7 @@ TEST_F(FilesTest, DiskFullIsCode61) {
   // /dev/full fails every write with "no space": link it in as a file of the drive.
   fs::create_symlink("/dev/full", root / "work" / "full.seq");
   files.Open(1, "full.seq", OpenMode::Append);
-  EXPECT_EQ(CodeOf([&] {
-              files.Write(1, "x");
-            }),
-            61);
+  EXPECT_EQ(CodeOf([&] { files.Write(1, "x"); }), 61);
   files.CloseAll(true);
 }
 

@@ -18,9 +18,9 @@ TEST(KeyScript, CharactersAndNamedKeys) {
   EXPECT_EQ(KeysOf("<esc><TAB><BkSp><lt><snap>"), (std::vector<KeyCode>{27, 9, 8, '<', 0xFFFF}));
   EXPECT_EQ(KeysOf("<F1><F10><Shift+F7><Ctrl+F1><Ins><Del>"),
             (std::vector<KeyCode>{15104, 17408, 23040, 24064, 20992, 21248}));
-  EXPECT_EQ(KeysOf("<Up><Down><Left><Right><PgUp><PgDn><Home><End><Ctrl+Home><Ctrl+End>"),
-            (std::vector<KeyCode>{18432, 20480, 19200, 19712, 18688, 20736, 18176, 20224, 30464,
-                                  29952}));
+  EXPECT_EQ(
+      KeysOf("<Up><Down><Left><Right><PgUp><PgDn><Home><End><Ctrl+Home><Ctrl+End>"),
+      (std::vector<KeyCode>{18432, 20480, 19200, 19712, 18688, 20736, 18176, 20224, 30464, 29952}));
   EXPECT_EQ(KeysOf("<Ctrl+S><ctrl+q><Ctrl+P><Ctrl+X><Ctrl+C>"),
             (std::vector<KeyCode>{19, 17, 16, 24, 3}));
   EXPECT_EQ(KeysOf("é"), (std::vector<KeyCode>{130}));
@@ -37,8 +37,8 @@ TEST(Cp437, GlyphsOfTheCodesTheProgramDraws) {
   struct {
     uint8_t code;
     char32_t glyph;
-  } cases[] = {{0, U' '},       {'A', U'A'},      {16, U'\u25BA'},  {24, U'\u2191'},
-               {25, U'\u2193'}, {26, U'\u2192'},  {27, U'\u2190'},  {176, U'\u2591'},
+  } cases[] = {{0, U' '},        {'A', U'A'},      {16, U'\u25BA'},  {24, U'\u2191'},
+               {25, U'\u2193'},  {26, U'\u2192'},  {27, U'\u2190'},  {176, U'\u2591'},
                {179, U'\u2502'}, {196, U'\u2500'}, {197, U'\u253C'}, {218, U'\u250C'},
                {219, U'\u2588'}, {220, U'\u2584'}, {223, U'\u2580'}, {245, U'\u2321'},
                {130, U'\u00E9'}};

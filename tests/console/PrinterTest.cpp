@@ -1,7 +1,6 @@
 // The printer device: a file appended to, or a pipe, with print zones; failures as codes.
-#include "console/Printer.h"
-
 #include "console/DosError.h"
+#include "console/Printer.h"
 #include "support/TestKit.h"
 
 namespace gridel::test {

@@ -1,7 +1,7 @@
 // The in-memory screen: writing, wrapping, scrolling, print zones and read-back.
-#include "console/Screen.h"
-
 #include <gtest/gtest.h>
+
+#include "console/Screen.h"
 
 namespace gridel {
 namespace {

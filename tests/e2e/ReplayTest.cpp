@@ -11,7 +11,14 @@ TEST(Replay, TitleAndMenuAtTheirPlaces) {
   auto s = r.Snap(0);
   ASSERT_EQ(s.size(), 25u);
   // Title box rows 2 to 6, columns 17 to 64 (UTF-8: count by code points).
-  EXPECT_EQ(s[1], std::string(16, ' ') + "┌" + [] { std::string l; for (int i = 0; i < 46; ++i) l += "─"; return l; }() + "┐" + std::string(16, ' '));
+  EXPECT_EQ(
+      s[1], std::string(16, ' ') + "┌" +
+                [] {
+                  std::string l;
+                  for (int i = 0; i < 46; ++i) l += "─";
+                  return l;
+                }() +
+                "┐" + std::string(16, ' '));
   EXPECT_NE(s[3].find("│ GRIDEL ... reduced capacity version of KM818 │"), std::string::npos);
   EXPECT_EQ(s[7].substr(0, 27), std::string(27, ' '));
   EXPECT_NE(s[8].find("│ <1> = One word program │"), std::string::npos);

@@ -1,7 +1,7 @@
 // The command line: options, and the letter S for plain line characters.
-#include "shell/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/CommandLine.h"
 
 namespace gridel {
 namespace {
@@ -16,7 +16,7 @@ TEST(CommandLine, LetterSInAnyOtherWord) {
       {{"/s"}, true},
       {{"plain", "words"}, true},
       {{"x"}, false},
-      {{"--dir", "/tmp/sss"}, false},          // an option's value does not count
+      {{"--dir", "/tmp/sss"}, false},  // an option's value does not count
       {{"--wordlists", "S", "--snap-attrs"}, false},
       {{"--replay", "keys.s", "S"}, true},
   };
@@ -24,7 +24,8 @@ TEST(CommandLine, LetterSInAnyOtherWord) {
 }
 
 TEST(CommandLine, OptionsAndErrors) {
-  Options o = ParseCommandLine({"--replay", "k.txt", "--snap-attrs", "--dir", "d", "--wordlists", "w"});
+  Options o =
+      ParseCommandLine({"--replay", "k.txt", "--snap-attrs", "--dir", "d", "--wordlists", "w"});
   EXPECT_EQ(o.replayFile, "k.txt");
   EXPECT_TRUE(o.snapAttrs);
   EXPECT_EQ(o.dir, "d");

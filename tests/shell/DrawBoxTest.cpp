@@ -1,6 +1,5 @@
 // Boxes and the two line sets.
 #include "shell/LineSet.h"
-
 #include "support/TestKit.h"
 
 namespace gridel::test {

@@ -1,6 +1,5 @@
 // The error window, its choices, and the exit with its rescue file.
 #include "shell/ErrorHandler.h"
-
 #include "shell/MainMenu.h"
 #include "support/TestKit.h"
 
@@ -91,9 +90,9 @@ TEST(ErrorHandler, Choices) {
     const char* what;
     const char* drive;
   } cases[] = {
-      {"A", false, "retry", "A:"}, {"b", false, "retry", "B:"}, {"E", false, "retry", "E:"},
+      {"A", false, "retry", "A:"}, {"b", false, "retry", "B:"},     {"E", false, "retry", "E:"},
       {"F", false, "retry", ""},   {"<Enter>", false, "retry", ""}, {"R", false, "skip", ""},
-      {"R", true, "retry", ""},    {"M", false, "menu", ""},   {"<Esc>", false, "exit", ""},
+      {"R", true, "retry", ""},    {"M", false, "menu", ""},        {"<Esc>", false, "exit", ""},
       {"X", false, "exit", ""},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,5 @@
 // The key reader and its hot keys: command shell, memo pad, adding a word.
 #include "shell/GetKey.h"
-
 #include "support/TestKit.h"
 
 namespace gridel::test {

@@ -1,13 +1,14 @@
 // The title screen, the main menu box by result count, and the menu keys.
-#include "shell/MainMenu.h"
-
 #include "shell/ErrorHandler.h"
+#include "shell/MainMenu.h"
 #include "support/TestKit.h"
 
 namespace gridel::test {
 namespace {
 
-std::string Entry(const Screen& s, int row) { return RTrim(s.Text(row, 30, 23)); }
+std::string Entry(const Screen& s, int row) {
+  return RTrim(s.Text(row, 30, 23));
+}
 
 TEST(MainMenu, FirstPassShowsTheTitleAboveTheSmallMenu) {
   World w("<snap>");

@@ -1,6 +1,5 @@
 // Number entry: one or two digits, or a navigation key.
 #include "shell/ReadSmallNumber.h"
-
 #include "support/TestKit.h"
 
 namespace gridel::test {
@@ -12,11 +11,11 @@ TEST(ReadSmallNumber, Cases) {
     int value;
     const char* echo;  // what stands at columns 10 and 11 afterwards
   } cases[] = {
-      {"5", 5, "5 "},          {"12", 12, "12"},         {"29", 29, "29"},
-      {"1<BkSp>", 0, "  "},    {"1<Esc>", 0, "  "},      {"3", 0, "  "},
-      {"0", 0, "  "},          {"<Enter>", 0, "  "},     {"q", 0, "  "},
-      {"<Esc>", 27, "  "},     {"a", 'A', "  "},         {"F", 'F', "  "},
-      {"<Up>", 18432, "  "},   {"<Down>", 20480, "  "},  {"1x<Left>7", 17, "17"},
+      {"5", 5, "5 "},          {"12", 12, "12"},        {"29", 29, "29"},
+      {"1<BkSp>", 0, "  "},    {"1<Esc>", 0, "  "},     {"3", 0, "  "},
+      {"0", 0, "  "},          {"<Enter>", 0, "  "},    {"q", 0, "  "},
+      {"<Esc>", 27, "  "},     {"a", 'A', "  "},        {"F", 'F', "  "},
+      {"<Up>", 18432, "  "},   {"<Down>", 20480, "  "}, {"1x<Left>7", 17, "17"},
       {"2<Enter>0", 20, "20"},
   };
   for (const auto& c : cases) {

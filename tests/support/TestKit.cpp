@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -16,8 +15,8 @@ namespace gridel::test {
 TempDir::TempDir() {
   std::random_device rd;
   for (;;) {
-    path_ = fs::temp_directory_path() / ("gridel-test-" + std::to_string(getpid()) + "-" +
-                                         std::to_string(rd() % 100000000));
+    path_ = fs::temp_directory_path() /
+            ("gridel-test-" + std::to_string(getpid()) + "-" + std::to_string(rd() % 100000000));
     std::error_code ec;
     if (fs::create_directory(path_, ec)) break;
   }
@@ -69,9 +68,13 @@ World::World(const std::string& keys) {
   Keys(keys);
 }
 
-std::string World::Printed() const { return ReadFile(printerFile()); }
+std::string World::Printed() const {
+  return ReadFile(printerFile());
+}
 
-void World::Keys(const std::string& script) { frontend.SetSteps(ParseKeyScript(script)); }
+void World::Keys(const std::string& script) {
+  frontend.SetSteps(ParseKeyScript(script));
+}
 
 bool World::Run(const std::function<void()>& fn) {
   try {
@@ -86,9 +89,13 @@ void World::WordList(int n, const std::vector<std::string>& lines) {
   WriteFile(words() / (std::to_string(n) + "LETTER.WLF"), Lines(lines));
 }
 
-std::string World::RowUtf8(int row) const { return Cp437ToUtf8(Row(row)); }
+std::string World::RowUtf8(int row) const {
+  return Cp437ToUtf8(Row(row));
+}
 
-std::string World::ScreenDump() const { return Snapshot(g.screen, false); }
+std::string World::ScreenDump() const {
+  return Snapshot(g.screen, false);
+}
 
 ReplayRun Replay(const TempDir& dir, const std::string& keys, const std::string& extra) {
   WriteFile(dir / "keys.txt", keys);
