@@ -37,5 +37,45 @@ TEST(FrameReplay, MakeSaveClueRetrieveAndSolve) {
   EXPECT_NE(solved[1].find("│A│B│C│D│E→F│"), std::string::npos);
 }
 
+TEST(FrameReplay, NineByNineFilledBySlotSearchSavedCluedAndPrinted) {
+  TempDir dir;
+  fs::create_directories(dir / "words");
+  WriteFile(dir / "words" / "7LETTER.WLF", Lines({"cabalas", "ret", "cursive"}));
+  // Each row: blocks in columns 8 and 9, then C in column 1 and "/" for the slot's words; Enter
+  // copies the highlighted one (the first, CABALAS) into the slot.
+  std::string keys = "F9";
+  for (int r = 1; r <= 9; ++r) {
+    keys += "<Right><Right><Right><Right><Right><Right><Right><Enter><Enter>";
+    keys += "<Left><Left><Left><Left><Left><Left><Left><Left>C/";
+    if (r == 1) keys += "<snap>";
+    keys += "<Enter><Down>";
+  }
+  // Saved: the frame file, then the clue editor (9 across, 7 down) for the puzzle file.
+  keys += "<F7>big<Enter>";
+  for (int i = 1; i <= 16; ++i) keys += "clue " + std::to_string(i) + "<Enter>";
+  keys += "<F7>";
+  // Printed, with the proof sheet.
+  keys += "<Shift+F7>Y<snap><Esc>X";
+  ReplayRun r = Replay(dir, keys + "X");
+  ASSERT_EQ(r.status, 0);
+
+  auto window = r.Snap(0);
+  ASSERT_EQ(window.size(), 25u);
+  EXPECT_NE(window[1].find("CABALAS"), std::string::npos);
+  EXPECT_NE(window[24].find(" cabalas"), std::string::npos);  // its display form on row 25
+
+  std::vector<std::string> rows(9, "CABALAS++");
+  EXPECT_EQ(ReadFile(dir / "big.GRD"), Lines(rows));
+  const std::string puz = ReadFile(dir / "big.PUZ");
+  EXPECT_EQ(puz.substr(0, 11 * 9), Lines(std::vector<std::string>(9, "       ++")));
+  EXPECT_NE(puz.find("1   clue 1\r\n"), std::string::npos);
+  EXPECT_NE(puz.find("7   clue 16\r\n"), std::string::npos);
+
+  const std::string printed = ReadFile(dir / "printer.out");
+  EXPECT_NE(printed.find("clue 16"), std::string::npos);
+  EXPECT_NE(printed.find("CABALAS"), std::string::npos);  // the proof sheet
+  EXPECT_NE(printed.find("\xdb"), std::string::npos);     // solid blocks
+}
+
 }  // namespace
 }  // namespace gridel::test
