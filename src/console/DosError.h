@@ -22,7 +22,6 @@ constexpr int PathNotFound = 76;
 // Failures a user cannot provoke: shown on the fatal screen.
 constexpr int BadFileMode = 54;
 constexpr int FileAlreadyOpen = 55;
-constexpr int InternalError = 51;
 }  // namespace ErrorCode
 
 // Unwinding signals: the key script ran out (replay and tests), or the process was asked to stop.
