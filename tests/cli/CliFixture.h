@@ -12,20 +12,6 @@ namespace gridel::test {
 
 using Strings = std::vector<std::string>;
 
-// Prefix-compressed lines of a sorted list of whole words (each line keeps at least one
-// character).
-inline Strings Compress(const Strings& words) {
-  Strings lines;
-  std::string prev;
-  for (const std::string& w : words) {
-    size_t shared = 0;
-    while (!prev.empty() && shared + 1 < w.size() && w[shared] == prev[shared]) ++shared;
-    lines.push_back(w.substr(shared));
-    prev = w;
-  }
-  return lines;
-}
-
 // Every word of n letters over the letters from a to last, in order.
 inline Strings AllWords(int n, char last) {
   Strings words{std::string(static_cast<size_t>(n), 'a')};

@@ -13,19 +13,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Prefix-compressed lines of a sorted list of whole words.
-Strings Compress(const Strings& words) {
-  Strings lines;
-  std::string prev;
-  for (const std::string& w : words) {
-    size_t shared = 0;
-    while (!prev.empty() && shared + 1 < w.size() && w[shared] == prev[shared]) ++shared;
-    lines.push_back(w.substr(shared));
-    prev = w;
-  }
-  return lines;
-}
-
 const Strings kFour = {"area", "arts", "arty", "cart", "hymn", "mist", "rare", "rate",
                        "rats", "rear", "tare", "tart", "tear", "teat", "tree"};
 const Strings kFive = {"aster", "rates", "stare", "tears", "treat", "trees"};

@@ -50,6 +50,18 @@ std::string Lines(const std::vector<std::string>& lines) {
   return s;
 }
 
+std::vector<std::string> Compress(const std::vector<std::string>& words) {
+  std::vector<std::string> lines;
+  std::string prev;
+  for (const std::string& w : words) {
+    size_t shared = 0;
+    while (!prev.empty() && shared + 1 < w.size() && w[shared] == prev[shared]) ++shared;
+    lines.push_back(w.substr(shared));
+    prev = w;
+  }
+  return lines;
+}
+
 World::World(const std::string& keys) {
   fs::create_directories(work());
   fs::create_directories(words());

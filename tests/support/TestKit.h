@@ -34,6 +34,9 @@ std::string ReadFile(const fs::path& p);
 void WriteFile(const fs::path& p, const std::string& bytes);
 // Word-list text from lines: each line ended by CR LF.
 std::string Lines(const std::vector<std::string>& lines);
+// Prefix-compressed lines of a sorted list of whole words (each line keeps at least one
+// character).
+std::vector<std::string> Compress(const std::vector<std::string>& words);
 
 // A test world: root/work is the current drive, root/words the vocabulary directory, the
 // printer appends to root/printer.out. Keys come from a script in the replay syntax.
