@@ -42,7 +42,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "Usage: gridel [options] [S]\n"
-         "       gridel find|anagram|cross ... (one search, printed for the shell; --help)\n"
+         "       gridel VERB ... (a job for the shell prompt; gridel --help lists the verbs)\n"
          "Crossword compiler's assistant: pattern, crossing-pair and anagram searches and a\n"
          "crossword frame editor, in an 80 x 25 terminal.\n"
          "\n"

@@ -7,12 +7,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/Verbs.h"
 #include "console/DosError.h"
 #include "console/TerminalFrontend.h"
 #include "shell/CommandLine.h"
 #include "shell/Globals.h"
 #include "shell/MainMenu.h"
-#include "shell/ProgramCli.h"
 #include "wordlists/BuiltinLists.h"
 
 using namespace gridel;
@@ -87,10 +87,10 @@ int RunTerminal(const Options& opts) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  // A search for the shell prompt: no terminal, and its words are not the program's options.
-  if (!args.empty() && IsSearchCommand(args[0])) {
+  // A verb for the shell prompt: no terminal, and its words are not the program's options.
+  if (!args.empty() && IsCommandVerb(args[0])) {
     std::ios::sync_with_stdio(false);
-    return RunSearchCommand(args, std::cout, std::cerr);
+    return RunCommandVerb(args, std::cout, std::cerr);
   }
   Options opts = ParseCommandLine(args);
   if (!opts.error.empty()) {
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opts.help) {
-    std::cout << UsageText();
+    std::cout << UsageText() << "\n" << VerbSummary();
     return 0;
   }
   if (opts.version) {

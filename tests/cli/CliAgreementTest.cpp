@@ -5,7 +5,7 @@
 #include "cli/CliFixture.h"
 #include "finders/Programs.h"
 #include "results/StoredWord.h"
-#include "shell/ProgramCli.h"
+#include "cli/Verbs.h"
 
 namespace gridel::test {
 namespace {
@@ -23,7 +23,7 @@ Strings Cli(const World& w, Strings args) {
   args.push_back("--wordlists");
   args.push_back(w.words().string());
   std::ostringstream out, err;
-  const int status = RunSearchCommand(args, out, err);
+  const int status = RunCommandVerb(args, out, err);
   EXPECT_LE(status, 1) << err.str();
   EXPECT_EQ(err.str(), "");
   return SplitLines(out.str());

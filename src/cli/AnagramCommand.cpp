@@ -1,0 +1,142 @@
+// gridel anagram: the six letter searches of the anagram programs.
+#include <ostream>
+
+#include "cli/SearchSession.h"
+#include "cli/Verbs.h"
+#include "finders/Programs.h"
+#include "wordlists/ScanPattern.h"
+
+namespace gridel {
+
+namespace {
+
+std::string AnagramHelp() {
+  return std::string(
+             "Usage: gridel anagram LETTERS [SEARCH] [--length N] [--stored] [--category]\n"
+             "                      [--count] [--wordlists DIR]\n"
+             "Prints the entries of one anagram search over 1 to 7 LETTERS (a full stop is a\n"
+             "letter that matches nothing), one a line, in word-list order.\n"
+             "\n"
+             "SEARCH is one of:\n"
+             "  --exact           words of exactly these letters (the default); the word length\n"
+             "                    is the number of letters, 4 to 7\n"
+             "  --sub [--mandatory L] [--length N | --all-lengths]\n"
+             "                    words of some of the letters, followed by \" + \" and the\n"
+             "                    letters left over; with --mandatory every word uses the letter\n"
+             "                    L, given apart from LETTERS; without --length every length\n"
+             "                    from 4 up to the number of letters (and 7), shortest first\n"
+             "  --super --length N  words of all the letters and more, followed by \" - \" and\n"
+             "                    the others\n"
+             "  --only --length N  words composed only of these letters, each used any number\n"
+             "                    of times\n"
+             "  --none --length N  words containing none of these letters\n"
+             "  --buried --length N  words in which LETTERS occur together, a full stop standing\n"
+             "                    for any letter between (IZ, I.Z); a word is listed once for\n"
+             "                    each place the combination fits, grouped by that place\n"
+             "A word length N is 4 to 7.\n"
+             "\n") +
+         kOutputHelp + kVocabularyHelp;
+}
+
+enum Search { kExact = 1, kSub, kSuper, kOnly, kNone, kBuried };
+
+}  // namespace
+
+int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> searches = {"--exact", "--sub",  "--super",
+                                             "--only",  "--none", "--buried"};
+  std::vector<std::string> flags = searches;
+  for (const char* f : {"--all-lengths", "--stored", "--category", "--count"}) flags.push_back(f);
+  const ParsedOptions a =
+      ParseOptions(VerbWords(args), flags, {"--mandatory", "--length", "--wordlists"}, "anagram");
+  if (a.Has("--help")) {
+    out << AnagramHelp();
+    return kExitFound;
+  }
+  int mode = kExact;
+  std::string modeName = "--exact";
+  int chosen = 0;
+  for (size_t i = 0; i < searches.size(); ++i) {
+    if (!a.Has(searches[i])) continue;
+    if (++chosen > 1)
+      throw BadArgument{"choose one search, not " + modeName + " and " + searches[i]};
+    mode = static_cast<int>(i) + 1;
+    modeName = searches[i];
+  }
+  if (a.words.empty()) throw BadArgument{"no letters given (gridel anagram TTREA --sub)"};
+  if (a.words.size() > 1)
+    throw BadArgument{"one set of letters only; extra argument " + a.words[1]};
+  std::string letters = CheckLetters(a.words[0]);
+  const int k = static_cast<int>(letters.size());
+
+  bool mandatory = false;
+  if (a.Has("--mandatory")) {
+    const std::string& m = a.Value("--mandatory");
+    if (mode != kSub) throw BadArgument{"--mandatory goes with --sub only"};
+    if (m.size() != 1 || !IsCliLetter(static_cast<unsigned char>(m[0])))
+      throw BadArgument{"--mandatory " + m + ": one letter"};
+    // The mandatory letter is given letter 1, as the full-screen form puts it.
+    letters.insert(letters.begin(), CliUpper(static_cast<unsigned char>(m[0])));
+    mandatory = true;
+  }
+  if (a.Has("--all-lengths") && mode != kSub)
+    throw BadArgument{"--all-lengths goes with --sub only"};
+  if (a.Has("--all-lengths") && a.Has("--length"))
+    throw BadArgument{"--length and --all-lengths: choose one"};
+
+  int n = 0;
+  bool allLengths = false;
+  if (mode == kExact) {
+    if (a.Has("--length"))
+      throw BadArgument{"--exact takes its word length from the letters; no --length"};
+    if (k < Globals::WordLengthMin)
+      throw BadArgument{"letters " + a.words[0] + ": --exact needs 4 to 7 letters"};
+    n = k;
+  } else if (a.Has("--length")) {
+    n = CheckLength(a.Value("--length"));
+  } else if (mode == kSub) {
+    allLengths = true;
+    n = Globals::WordLengthMin;
+  } else {
+    throw BadArgument{modeName + " needs --length N (4 to 7)"};
+  }
+  if (mode == kBuried) {
+    if (letters.find_first_not_of('.') == std::string::npos)
+      throw BadArgument{"combination " + a.words[0] + ": no letter in it"};
+    if (k >= n)
+      throw BadArgument{"combination " + a.words[0] + ": not shorter than the word length " +
+                        std::to_string(n)};
+  }
+
+  return RunSearchSession("anagram", a, err, [&](Globals& g) {
+    EntryLines lines{out, g, PrintingOf(a)};
+    g.MatchSink = std::ref(lines);
+    if (mode == kBuried) {
+      // The combination at every offset, full stops around it.
+      for (int j = 1; j <= n - k + 1; ++j) {
+        std::string pattern = std::string(static_cast<size_t>(j) - 1, '.') + letters +
+                              std::string(static_cast<size_t>(n - k - j + 1), '.');
+        int L = n, count = 0;
+        ScanPattern(g, L, pattern, false, count);
+      }
+      return lines.Finish();
+    }
+    // One matcher pass per length; all lengths go up to the smaller of the number of letters
+    // (the mandatory one included) and the longest list.
+    g.MandatoryLetterFlag = mandatory;
+    const int given = static_cast<int>(letters.size());
+    g.ResultCount = 0;
+    for (;;) {
+      if (!OpenWordList(g, n)) break;
+      if (mode == kOnly) g.ResultCount = -4;
+      if (mode == kNone) g.ResultCount = -5;
+      AnagramMatcher(g, letters, n);
+      if (!allLengths || n >= given || n >= Globals::WordLengthMax) break;
+      ++n;
+    }
+    g.MandatoryLetterFlag = false;
+    return lines.Finish();
+  });
+}
+
+}  // namespace gridel

@@ -1,0 +1,96 @@
+// gridel cross: words for two crossing slots, as the two-word listing groups them.
+#include <algorithm>
+#include <ostream>
+
+#include "cli/SearchSession.h"
+#include "cli/Verbs.h"
+#include "results/StoredWord.h"
+#include "shell/TextTable.h"
+#include "wordlists/ScanPattern.h"
+
+namespace gridel {
+
+namespace {
+
+// The listing: the right column starts this many columns after the left one.
+constexpr size_t kColumnGap = 17;
+
+std::string CrossHelp() {
+  return std::string(
+             "Usage: gridel cross PATTERN1 PATTERN2 [--wordlists DIR]\n"
+             "Words for two crossing slots. Each PATTERN has 4 to 7 characters: letters, full\n"
+             "stops for unknown letters and one ? (or /) on the letter the two words share\n"
+             "(C?.T ?..E); at least one letter. For each letter from A to Z that words of both\n"
+             "patterns have at the crossing, prints a heading line with the letter under each\n"
+             "crossing position, then the words of the first pattern beside those of the\n"
+             "second, a \":\" under the crossing where one column runs out. Any word of the\n"
+             "left column of a group crosses any word of its right column.\n"
+             "\n") +
+         kVocabularyHelp;
+}
+
+// One row of the crossing listing: the two columns' display forms, kColumnGap apart.
+void ListingRow(std::ostream& out, std::string_view left, std::string_view right) {
+  std::string line = DisplayForm(left).substr(1);
+  line.resize(std::max(line.size() + 1, kColumnGap), ' ');
+  line += DisplayForm(right).substr(1);
+  line = RTrim(line);
+  line += '\n';
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+// The words of a list whose letter at a 1-based position folds to c.
+std::vector<std::string_view> WithLetter(const std::vector<std::string>& words, int pos, int c) {
+  std::vector<std::string_view> found;
+  for (const std::string& w : words) {
+    if (static_cast<int>(w.size()) >= pos &&
+        (static_cast<unsigned char>(w[static_cast<size_t>(pos) - 1]) & 95) == c)
+      found.push_back(w);
+  }
+  return found;
+}
+
+}  // namespace
+
+int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions a = ParseOptions(VerbWords(args), {}, {"--wordlists"}, "cross");
+  if (a.Has("--help")) {
+    out << CrossHelp();
+    return kExitFound;
+  }
+  if (a.words.size() < 2) throw BadArgument{"two patterns needed (gridel cross C?.T ?..E)"};
+  if (a.words.size() > 2) throw BadArgument{"two patterns only; extra argument " + a.words[2]};
+  int cross1 = 0, cross2 = 0;
+  const std::string pattern1 = CheckPattern(a.words[0], true, &cross1);
+  const std::string pattern2 = CheckPattern(a.words[1], true, &cross2);
+  return RunSearchSession("cross", a, err, [&](Globals& g) {
+    std::vector<std::string> first, second;
+    std::vector<std::string>* into = &first;
+    g.MatchSink = [&](std::string_view w) { into->emplace_back(w); };
+    int L = 0, count = 0;
+    std::string p = pattern1;
+    ScanPattern(g, L, p, false, count);
+    into = &second;
+    p = pattern2;
+    ScanPattern(g, L, p, false, count);
+
+    // The listing of the full-screen program, every group complete.
+    const std::string lead1(static_cast<size_t>(cross1) - 1, ' ');
+    const std::string lead2(static_cast<size_t>(cross2) - 1, ' ');
+    const std::string filler1 = lead1 + ":", filler2 = lead2 + ":";
+    bool any = false;
+    for (int c = 'A'; c <= 'Z'; ++c) {
+      const auto left = WithLetter(first, cross1, c);
+      if (left.empty()) continue;
+      const auto right = WithLetter(second, cross2, c);
+      if (right.empty()) continue;
+      any = true;
+      ListingRow(out, lead1 + static_cast<char>(c), lead2 + static_cast<char>(c));
+      for (size_t r = 0; r < std::max(left.size(), right.size()); ++r)
+        ListingRow(out, r < left.size() ? left[r] : filler1, r < right.size() ? right[r] : filler2);
+    }
+    return any ? kExitFound : kExitNothing;
+  });
+}
+
+}  // namespace gridel

@@ -1,0 +1,44 @@
+// gridel find: every word that fits a pattern.
+#include <ostream>
+
+#include "cli/SearchSession.h"
+#include "cli/Verbs.h"
+#include "wordlists/ScanPattern.h"
+
+namespace gridel {
+
+namespace {
+
+std::string FindHelp() {
+  return std::string(
+             "Usage: gridel find PATTERN [--stored] [--category] [--count] [--wordlists DIR]\n"
+             "Prints every word that fits PATTERN, one a line, in word-list order, in display\n"
+             "form (Paris, ice-cap). PATTERN has 4 to 7 characters: letters, and a full stop for\n"
+             "each unknown letter (C..T); at least one letter.\n"
+             "\n") +
+         kOutputHelp + kVocabularyHelp;
+}
+
+}  // namespace
+
+int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions a =
+      ParseOptions(VerbWords(args), {"--stored", "--category", "--count"}, {"--wordlists"}, "find");
+  if (a.Has("--help")) {
+    out << FindHelp();
+    return kExitFound;
+  }
+  if (a.words.empty()) throw BadArgument{"no pattern given (gridel find C..T)"};
+  if (a.words.size() > 1) throw BadArgument{"one pattern only; extra argument " + a.words[1]};
+  const std::string pattern = CheckPattern(a.words[0], false);
+  return RunSearchSession("find", a, err, [&](Globals& g) {
+    EntryLines lines{out, g, PrintingOf(a)};
+    g.MatchSink = std::ref(lines);
+    int L = 0, count = 0;
+    std::string p = pattern;
+    ScanPattern(g, L, p, false, count);
+    return lines.Finish();
+  });
+}
+
+}  // namespace gridel

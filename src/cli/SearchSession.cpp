@@ -1,0 +1,199 @@
+#include "cli/SearchSession.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "console/DosError.h"
+#include "console/Frontend.h"
+#include "results/StoredWord.h"
+#include "shell/CommandLine.h"
+#include "shell/TextTable.h"
+#include "wordlists/BuiltinLists.h"
+
+namespace gridel {
+
+namespace {
+
+// What the letter forms of the full-screen program take.
+constexpr int kMaxLetters = 7;
+
+// The stored word as the word-list builder writes it out: "_" before a part's first letter.
+std::string StoredNotation(std::string_view entry) {
+  std::string s;
+  for (unsigned char c : entry) {
+    if (c & 128) s += '_';
+    s += static_cast<char>(c & 127);
+  }
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The category name of an entry's word; codes without one get the heading the category
+// display shows them under.
+std::string CategoryText(const Globals& g, std::string_view entry) {
+  const size_t blank = entry.find(' ');
+  const int L = static_cast<int>(blank == std::string_view::npos ? entry.size() : blank);
+  const int code = CategoryCode(entry, L);
+  if (code == 0) return "STANDARD/other";
+  if (code == 8) return "combinations";
+  return Trim(g.CategoryName[static_cast<size_t>(code)]);
+}
+
+// A world for one search: nobody at the keyboard, the vocabulary of the full-screen program.
+struct Session {
+  ScriptFrontend frontend{{}};
+  Globals g;
+};
+
+void SetUp(Session& s, const ParsedOptions& a) {
+  Options opts;
+  if (a.Has("--wordlists")) opts.wordlists = a.Value("--wordlists");
+  bool isDefault = false;
+  s.g.files.SetPlaces(PlacesFor(opts, isDefault));
+  // The default directory is read as it stands: a list it lacks comes from the built-in text
+  // instead of being written there first, so a search leaves no files behind.
+  if (isDefault) s.g.files.SetBuiltinSource(BuiltinWordList);
+  s.g.frontend = &s.frontend;
+  s.g.Batch = true;
+}
+
+std::string FileFailure(const Globals& g, int code) {
+  const std::string name = g.DrivePrefix + g.FileName;
+  const std::string dir = g.files.GetPlaces().wordListDir.string();
+  switch (code) {
+    case ErrorCode::FileNotFound:
+    case ErrorCode::PathNotFound:
+      return name + " not found in " + dir;
+    case ErrorCode::PermissionDenied:
+      return name + " in " + dir + ": permission denied";
+    case ErrorCode::BadFileName:
+      return name + " in " + dir + ": not a file";
+    case ErrorCode::DeviceIo:
+      return name + " in " + dir + ": read error";
+    default:
+      return name + " in " + dir + ": error code " + std::to_string(code);
+  }
+}
+
+}  // namespace
+
+const char* const kVocabularyHelp =
+    "  --wordlists DIR   directory of the word lists 4LETTER.WLF to 7LETTER.WLF (default:\n"
+    "                    $GRIDEL_WORDLISTS, else $XDG_DATA_HOME/gridel/wordlists, where a list\n"
+    "                    that is missing is read from the lists built into gridel)\n"
+    "  --help            this text\n"
+    "\n"
+    "Exit status: 0 when something was found, 1 when nothing was, 2 on an error.\n";
+
+const char* const kOutputHelp =
+    "  --stored          the entries as stored in the word list (the case of the last three\n"
+    "                    letters codes the category, _ comes before the first letter of each\n"
+    "                    later part) instead of their display form\n"
+    "  --category        a tab and the category name after each entry\n"
+    "  --count           only the number of entries found\n";
+
+bool IsCliLetter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char CliUpper(unsigned char c) {
+  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+}
+
+std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
+  const std::string what = "pattern " + text + ": ";
+  const int n = static_cast<int>(text.size());
+  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax)
+    throw BadArgument{what + std::to_string(n) + " characters; a pattern has 4 to 7"};
+  std::string p;
+  bool letter = false;
+  int cross = 0;
+  for (int i = 1; i <= n; ++i) {
+    const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i) - 1]);
+    if (IsCliLetter(c)) {
+      letter = true;
+      p += CliUpper(c);
+    } else if (c == '.') {
+      p += '.';
+    } else if (crossing && (c == '?' || c == '/')) {
+      if (cross != 0) throw BadArgument{what + "more than one crossing mark"};
+      cross = i;
+      p += '?';
+    } else {
+      throw BadArgument{what + "\"" + std::string(1, static_cast<char>(c)) + "\" is not " +
+                        (crossing ? "a letter, a full stop or ?" : "a letter or a full stop")};
+    }
+  }
+  if (!letter) throw BadArgument{what + "no letter in it"};
+  if (crossing && cross == 0) throw BadArgument{what + "no crossing letter (mark it with ? or /)"};
+  if (crossAt) *crossAt = cross;
+  return p;
+}
+
+std::string CheckLetters(const std::string& text) {
+  const std::string what = "letters " + text + ": ";
+  const int n = static_cast<int>(text.size());
+  if (n < 1 || n > kMaxLetters)
+    throw BadArgument{what + std::to_string(n) + " characters; give 1 to 7"};
+  std::string letters;
+  for (unsigned char c : text) {
+    if (!IsCliLetter(c) && c != '.')
+      throw BadArgument{what + "\"" + std::string(1, static_cast<char>(c)) +
+                        "\" is not a letter or a full stop"};
+    letters += CliUpper(c);
+  }
+  return letters;
+}
+
+int CheckLength(const std::string& text) {
+  const bool digits =
+      !text.empty() && text.size() <= 2 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int n = digits ? std::stoi(text) : 0;
+  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax)
+    throw BadArgument{"--length " + text + ": a word length is 4 to 7"};
+  return n;
+}
+
+Printing PrintingOf(const ParsedOptions& a) {
+  return {a.Has("--stored"), a.Has("--category"), a.Has("--count")};
+}
+
+void EntryLines::operator()(std::string_view entry) {
+  ++found;
+  if (how.count) return;
+  // The display form's leading blank is not printed.
+  const std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
+  const std::string_view shown =
+      how.stored ? std::string_view(text) : std::string_view(text).substr(1);
+  out.write(shown.data(), static_cast<std::streamsize>(shown.size()));
+  if (how.category) out << '\t' << CategoryText(g, entry);
+  out.put('\n');
+}
+
+int EntryLines::Finish() {
+  if (how.count) out << found << '\n';
+  return found > 0 ? kExitFound : kExitNothing;
+}
+
+int RunSearchSession(const std::string& verb, const ParsedOptions& a, std::ostream& err,
+                     const std::function<int(Globals&)>& search) {
+  auto s = std::make_unique<Session>();
+  SetUp(*s, a);
+  try {
+    return search(s->g);
+  } catch (const DosError& e) {
+    err << "gridel: " << FileFailure(s->g, e.code) << "\n";
+  } catch (const KeysExhausted&) {
+    err << "gridel " << verb << ": the search waited for a key\n";
+  }
+  return kExitError;
+}
+
+}  // namespace gridel

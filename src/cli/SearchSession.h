@@ -1,0 +1,57 @@
+#pragma once
+// What the searches of the shell prompt share: the vocabulary of the full-screen program in a
+// world with nobody at the keyboard, the checks of patterns and letters, and the printing of
+// found entries.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "cli/Options.h"
+#include "shell/Globals.h"
+
+namespace gridel {
+
+// The help lines every search ends with, and those of the entry printing options.
+extern const char* const kVocabularyHelp;
+extern const char* const kOutputHelp;
+
+// A search pattern in upper case: 4 to 7 letters and full stops, with at least one letter. A
+// crossing pattern also has one "?" or "/" (returned as "?"), whose position goes to crossAt.
+std::string CheckPattern(const std::string& text, bool crossing, int* crossAt = nullptr);
+
+// The letters of an anagram search in upper case: 1 to 7 letters and full stops.
+std::string CheckLetters(const std::string& text);
+
+// A word length given to --length.
+int CheckLength(const std::string& text);
+
+bool IsCliLetter(unsigned char c);
+char CliUpper(unsigned char c);
+
+// How found entries are printed.
+struct Printing {
+  bool stored = false;
+  bool category = false;
+  bool count = false;
+};
+
+Printing PrintingOf(const ParsedOptions& a);
+
+// Counts the entries handed to it and prints each, unless only the number is wanted.
+struct EntryLines {
+  std::ostream& out;
+  const Globals& g;
+  Printing how;
+  long found = 0;
+
+  void operator()(std::string_view entry);
+  int Finish();
+};
+
+// Runs a search in a fresh session on the vocabulary that --wordlists (or the defaults) name; a
+// failing file ends it with a message that names the file.
+int RunSearchSession(const std::string& verb, const ParsedOptions& a, std::ostream& err,
+                     const std::function<int(Globals&)>& search);
+
+}  // namespace gridel

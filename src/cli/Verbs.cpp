@@ -1,0 +1,67 @@
+// The verb table and its dispatcher: a new verb is one row here and a file of its own.
+#include "cli/Verbs.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "cli/Options.h"
+
+namespace gridel {
+
+const std::vector<Verb>& Verbs() {
+  static const std::vector<Verb> verbs = {
+      {"find", RunFind, "every word that fits a pattern such as c..t"},
+      {"anagram", RunAnagram, "anagrams, sub-, super-anagrams and other letter searches"},
+      {"cross", RunCross, "words for two crossing slots, grouped by the shared letter"},
+  };
+  return verbs;
+}
+
+namespace {
+
+const Verb* FindVerb(const std::string& word) {
+  const auto& verbs = Verbs();
+  const auto it =
+      std::find_if(verbs.begin(), verbs.end(), [&](const Verb& v) { return word == v.name; });
+  return it == verbs.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+bool IsCommandVerb(const std::string& word) {
+  return FindVerb(word) != nullptr;
+}
+
+int RunCommandVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string name = args.empty() ? "" : args[0];
+  const Verb* verb = FindVerb(name);
+  if (!verb) {
+    err << "gridel: no verb named " << name << "\n";
+    return kExitError;
+  }
+  int status = kExitError;
+  try {
+    status = verb->run(args, out, err);
+  } catch (const BadArgument& e) {
+    err << "gridel " << name << ": " << e.message << "\n";
+    return kExitError;
+  }
+  out.flush();
+  if (!out) {
+    err << "gridel " << name << ": cannot write the results\n";
+    return kExitError;
+  }
+  return status;
+}
+
+std::string VerbSummary() {
+  std::string text = "Verbs (gridel VERB --help for each):\n";
+  for (const Verb& v : Verbs()) {
+    std::string name = v.name;
+    name.resize(std::max<size_t>(name.size() + 1, 10), ' ');
+    text += "  " + name + v.summary + "\n";
+  }
+  return text;
+}
+
+}  // namespace gridel

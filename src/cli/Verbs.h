@@ -1,0 +1,39 @@
+#pragma once
+// The verbs of the shell prompt (gridel find, gridel anagram, ...). Each prints plain lines for
+// pipes and scripts and never touches the terminal.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace gridel {
+
+// Every verb takes the whole command line after the program name (args[0] is the verb itself),
+// writes its results to out and one-line messages to err, and returns the exit status: 0 done or
+// found, 1 nothing found (or no solution), 2 an error. A verb may throw BadArgument (cli/Options.h)
+// for a wrong command line; the dispatcher prints it as "gridel VERB: message".
+using VerbFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
+                             std::ostream& err);
+
+int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+struct Verb {
+  const char* name;
+  VerbFunction run;
+  const char* summary;  // one line for gridel --help
+};
+
+// The table of verbs, in the order gridel --help lists them.
+const std::vector<Verb>& Verbs();
+
+// Whether the first word of a command line names a verb.
+bool IsCommandVerb(const std::string& word);
+
+// Runs the verb named by args[0]; a wrong command line or an unwritable output is status 2.
+int RunCommandVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The verbs and their summaries, for the program's --help.
+std::string VerbSummary();
+
+}  // namespace gridel
