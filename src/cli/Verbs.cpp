@@ -13,6 +13,7 @@ const std::vector<Verb>& Verbs() {
       {"find", RunFind, "every word that fits a pattern such as c..t"},
       {"anagram", RunAnagram, "anagrams, sub-, super-anagrams and other letter searches"},
       {"cross", RunCross, "words for two crossing slots, grouped by the shared letter"},
+      {"new", RunNew, "an empty frame file of 6 x 6 to 15 x 15"},
   };
   return verbs;
 }

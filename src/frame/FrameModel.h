@@ -29,6 +29,22 @@ struct EditorState {
   int PatternLength = 0;
 };
 
+// Frames up to this size are drawn as a lattice of two screen rows per cell; larger ones, up to
+// the largest a frame file may hold, in the compact drawing of one row per cell.
+constexpr int kLatticeSizeMax = 11;
+constexpr int kFrameSizeMax = 15;
+
+inline bool CompactFrame(const Globals& g) {
+  return g.Frame.FrameSize > kLatticeSizeMax;
+}
+// The screen row and column of cell (r, c) in either drawing.
+inline int CellScreenRow(const Globals& g, int r) {
+  return CompactFrame(g) ? r + 1 : 2 * r;
+}
+inline int CellScreenCol(int c) {
+  return 2 * c + 33;
+}
+
 inline bool InFrame(const Globals& g, int r, int c) {
   return r >= 1 && c >= 1 && r <= g.Frame.FrameSize && c <= g.Frame.FrameSize;
 }

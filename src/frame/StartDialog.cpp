@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/FrameModel.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
 #include "shell/LineSet.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int kChannel = 2;
 constexpr int kSizeMin = 6;
-constexpr int kSizeMax = 11;
+// The largest size the dialog offers; frame files may hold up to kFrameSizeMax.
+constexpr int kSizeMax = kLatticeSizeMax;
 constexpr int kAnswerCol = 47;
 
 std::string Upper(std::string s) {
@@ -76,7 +78,7 @@ void ReadFrameFile(Globals& g, bool puzzle) {
     g.files.Open(kChannel, g.DrivePrefix + g.FileName, OpenMode::Input);
     g.LineBuffer = g.files.ReadLine(kChannel);
     size = static_cast<int>(g.LineBuffer.size());
-    if (size >= kSizeMin && size <= kSizeMax) {
+    if (size >= kSizeMin && size <= kFrameSizeMax) {
       rows.push_back(g.LineBuffer);
       // Rows missing at the end of a short file stay open cells.
       for (int r = 2; r <= size && !g.files.AtEnd(kChannel); ++r) {
@@ -96,9 +98,8 @@ void ReadFrameFile(Globals& g, bool puzzle) {
     g.files.Abandon(kChannel);
     return;
   }
-  if (size > kSizeMax) {
-    // The screen holds frames up to 11 x 11 only.
-    WaitKey(g, g.DrivePrefix + g.FileName + " refused: frame over 11 x 11.");
+  if (size > kFrameSizeMax) {
+    WaitKey(g, g.DrivePrefix + g.FileName + " refused: frame over 15 x 15.");
     return;
   }
   g.Frame.FrameSize = size;

@@ -1,0 +1,105 @@
+// Frames of 12 to 15 cells a side: read from frame files, drawn one screen row per cell row,
+// and edited with the same keys as the small frames.
+#include "frame/FrameEditor.h"
+#include "frame/FrameFixture.h"
+#include "frame/StartDialog.h"
+
+namespace gridel::test {
+namespace {
+
+// Fifteen rows: a block bar in row 1, letters in row 2, open cells elsewhere.
+std::vector<std::string> BigRows() {
+  std::vector<std::string> rows(15, std::string(15, ' '));
+  rows[0] = "ABC++          ";
+  rows[1] = "HELLO+WORLD    ";
+  rows[14] = "              +";
+  return rows;
+}
+
+std::string FileOf(const std::vector<std::string>& rows) {
+  std::string bytes;
+  for (const auto& r : rows) bytes += r + "\r\n";
+  return bytes;
+}
+
+// Opens BIG.GRD through the start dialog, then runs the editor keys until they run out.
+bool RunOnBigFrame(World& w) {
+  WriteFile(w.work() / "BIG.GRD", FileOf(BigRows()));
+  w.g.Frame.Tables = std::make_unique<FrameTables>();
+  KeyCode key = 'F';
+  return w.Run([&] { FrameEditor(w.g, key); });
+}
+
+TEST(LargeFrame, FilesOfTwelveToFifteenOpen) {
+  for (int n : {12, 13, 15}) {
+    World w;
+    w.g.Frame.Tables = std::make_unique<FrameTables>();
+    std::vector<std::string> rows(static_cast<size_t>(n), std::string(static_cast<size_t>(n), 'A'));
+    rows[1][2] = '+';
+    WriteFile(w.work() / "N.GRD", FileOf(rows));
+    w.g.FileName = "N.GRD";
+    ReadFrameFile(w.g, false);
+    EXPECT_EQ(w.g.Frame.FrameSize, n);
+    EXPECT_EQ(w.g.Frame.Cell(2, 3), '+');
+    EXPECT_EQ(w.g.Frame.Cell(n, n), 'A');
+  }
+}
+
+TEST(LargeFrame, CompactDrawingOneRowPerCell) {
+  using namespace box;
+  World w;
+  SetGrid(w.g, BigRows());
+  DrawFrame(w.g);
+  EXPECT_EQ(w.Text(1, 34, 31), TL + Rep(H, 29) + TR);
+  // Two adjacent blocks join into one bar; the last cell ends at the right border.
+  EXPECT_EQ(w.Text(2, 34, 31), V + "A B C " + FULL + FULL + FULL + Rep(" ", 20) + V);
+  EXPECT_EQ(w.Text(3, 34, 31), V + "H E L L O " + FULL + " W O R L D" + Rep(" ", 8) + V);
+  EXPECT_EQ(w.Text(16, 34, 31), V + Rep(" ", 28) + FULL + V);
+  EXPECT_EQ(w.Text(17, 34, 31), BL + Rep(H, 29) + BR);
+  EXPECT_EQ(w.Text(18, 34, 31), Rep(" ", 31));
+  // Nothing is drawn over the side panel.
+  EXPECT_EQ(w.Text(2, 1, 33), Rep(" ", 33));
+}
+
+TEST(LargeFrame, CursorCellInReverseAndTheArrowInTheBorder) {
+  World w;
+  SetGrid(w.g, BigRows());
+  DrawFrame(w.g);
+  ShowCursor(w.g, 2, 3, Across);
+  EXPECT_EQ(w.g.screen.CharAt(3, 34), 26);
+  EXPECT_EQ(w.g.screen.CharAt(3, 39), 'L');
+  EXPECT_EQ(w.g.screen.AttrAt(3, 39), 0x70);
+  EXPECT_EQ(w.g.screen.Row(), 3);
+  EXPECT_EQ(w.g.screen.Col(), 39);
+  HideCursorArrow(w.g, 2, 3, Across);
+  EXPECT_EQ(w.Text(3, 34, 1), box::V);
+  EXPECT_EQ(w.g.screen.AttrAt(3, 39), 0x07);
+  ShowCursor(w.g, 15, 15, Down);
+  EXPECT_EQ(w.g.screen.CharAt(1, 63), 25);
+  HideCursorArrow(w.g, 15, 15, Down);
+  EXPECT_EQ(w.Text(1, 63, 1), box::H);
+}
+
+TEST(LargeFrame, TypingAcrossTheLastColumnAndBlocks) {
+  // Row 3: the cursor goes to column 12 and types past the edge; Enter lays a block in row 4.
+  World w("<Down><Enter>big<Enter><Down><Down>" + Rep("<Right>", 11) + "WXYZQ<Down><Enter>");
+  ASSERT_TRUE(RunOnBigFrame(w));
+  ASSERT_EQ(w.g.Frame.FrameSize, 15);
+  EXPECT_EQ(GridRow(w.g, 3), "           WXYQ");
+  EXPECT_EQ(w.g.Frame.Cell(4, 15), '+');
+  EXPECT_EQ(w.Text(4, 34, 31), box::V + Rep(" ", 22) + "W X Y Q" + box::V);
+  EXPECT_EQ(w.Text(5, 63, 2), box::FULL + box::V);
+}
+
+TEST(LargeFrame, DeletionsSpareCrossingLettersAsOnSmallFrames) {
+  // Ctrl+Home on HELLO keeps H, E and L, crossed by A, B and C above, and empties the L and O
+  // under the blocks; ZZ typed in row 1 over W and O of row 2 is kept by the same rule.
+  World w("<Down><Enter>big<Enter><Down><Ctrl+Home><Up>" + Rep("<Right>", 6) + "ZZ<Ctrl+Home>");
+  ASSERT_TRUE(RunOnBigFrame(w));
+  EXPECT_EQ(GridRow(w.g, 2), "HEL  +WORLD    ");
+  EXPECT_EQ(GridRow(w.g, 1), "ABC++ ZZ       ");
+  EXPECT_EQ(w.Text(3, 34, 12), box::V + "H E L     " + box::FULL);
+}
+
+}  // namespace
+}  // namespace gridel::test
