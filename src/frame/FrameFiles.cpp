@@ -50,6 +50,20 @@ struct LineSetRestore {
   ~LineSetRestore() { SetLineSet(g, 1); }
 };
 
+// Whether the clue numbers (at most 99) and the puzzle file's 128 clue lines, headings included,
+// hold every word. Only frames over 11 x 11 can have more words than that.
+bool CluesFit(const Globals& g) {
+  int numbers = 0, words = 0;
+  const int n = g.Frame.FrameSize;
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) {
+      const bool down = WordStart(g, r, c, Down), across = WordStart(g, r, c, Across);
+      numbers += down || across;
+      words += down + across;
+    }
+  return numbers <= 99 && words + 2 <= static_cast<int>(decltype(FrameTables::ClueList)::kSize);
+}
+
 }  // namespace
 
 bool FrameComplete(const Globals& g) {
@@ -87,7 +101,13 @@ void SaveOrPrintFrame(Globals& g, int& mode) {
     t.DownWords.Set(k, "");
   }
   int n = ClueLineCount(g);
-  const bool complete = FrameComplete(g);
+  bool complete = FrameComplete(g);
+  if (complete && !CluesFit(g)) {
+    // Numbering such a frame would give several words one number or drop clue lines: it is
+    // kept as a frame only.
+    WaitKey(g, "Too many words to number: no clues.");
+    complete = false;
+  }
   if (complete) {
     int counter = 0;
     for (int r = 1; r <= g.Frame.FrameSize; ++r)

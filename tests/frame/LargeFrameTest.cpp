@@ -1,6 +1,7 @@
 // Frames of 12 to 15 cells a side: read from frame files, drawn one screen row per cell row,
 // and edited with the same keys as the small frames.
 #include "frame/FrameEditor.h"
+#include "frame/FrameFiles.h"
 #include "frame/FrameFixture.h"
 #include "frame/StartDialog.h"
 
@@ -99,6 +100,73 @@ TEST(LargeFrame, DeletionsSpareCrossingLettersAsOnSmallFrames) {
   EXPECT_EQ(GridRow(w.g, 2), "HEL  +WORLD    ");
   EXPECT_EQ(GridRow(w.g, 1), "ABC++ ZZ       ");
   EXPECT_EQ(w.Text(3, 34, 12), box::V + "H E L     " + box::FULL);
+}
+
+// A 15 x 15 frame whose every cell is a letter but for blocks where (r + c) % 3 == 0 has 74
+// clue numbers and 140 words: more than the puzzle file's 126 clue lines.
+std::vector<std::string> CrowdedRows() {
+  std::vector<std::string> rows;
+  for (int r = 0; r < 15; ++r) {
+    std::string row;
+    for (int c = 0; c < 15; ++c) row += (r + c) % 3 == 0 ? '+' : 'A';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(LargeFrame, SavingAFrameWithTooManyWordsKeepsTheFrameOnly) {
+  World w("<snap>xover<Enter>");
+  SetGrid(w.g, CrowdedRows());
+  int mode = SaveMode;
+  w.Run([&] { SaveOrPrintFrame(w.g, mode); });
+  ASSERT_EQ(w.snaps.size(), 1u);
+  EXPECT_EQ(RTrim(w.snaps[0].RowBytes(25)),
+            "Too many words to number: no clues. hit any key to continue");
+  EXPECT_TRUE(fs::exists(w.work() / "over.GRD"));
+  EXPECT_FALSE(fs::exists(w.work() / "over.PUZ"));
+}
+
+TEST(LargeFrame, SavingACompleteFifteenOpensTheClueEditor) {
+  // The blocked grid of a daily puzzle, every open cell a letter.
+  const std::vector<std::string> pattern = {
+      "....#.....#....", "....#.....#....", "...............", "......##.......",
+      "###.....#......", "............###", ".....#.....#...", "....#.....#....",
+      "...#.....#.....", "###............", "......#.....###", ".......##......",
+      "...............", "....#.....#....", "....#.....#...."};
+  std::vector<std::string> rows;
+  for (std::string r : pattern) {
+    for (char& ch : r) ch = ch == '#' ? '+' : 'E';
+    rows.push_back(r);
+  }
+  World w("daily<Enter><snap>");
+  SetGrid(w.g, rows);
+  int mode = SaveMode;
+  w.Run([&] { SaveOrPrintFrame(w.g, mode); });
+  ASSERT_FALSE(w.snaps.empty());
+  EXPECT_EQ(w.Text(1, 30, 18), "GRIDEL Clue Editor");
+  EXPECT_TRUE(fs::exists(w.work() / "daily.GRD"));
+  // The first across word of 4 letters is numbered 1.
+  EXPECT_EQ(RTrim(w.snaps[0].RowBytes(3)).substr(12), "1  EEEE");
+}
+
+TEST(LargeFrame, PrintedLatticeOfFifteenFitsEightyColumns) {
+  World w("n");
+  SetGrid(w.g, BigRows());
+  int mode = PrintMode;
+  w.Run([&] { SaveOrPrintFrame(w.g, mode); });
+  const std::string printed = w.Printed();
+  size_t lines = 0, widest = 0;
+  for (size_t pos = printed.find(box::TL); pos < printed.size();) {
+    const size_t end = printed.find("\r\n", pos);
+    if (end == std::string::npos) break;
+    widest = std::max(widest, end - pos);
+    ++lines;
+    pos = end + 2;
+  }
+  // The top edge, three lines a row: 15 cells of 5 columns and the right edge.
+  EXPECT_GE(lines, 46u);
+  EXPECT_EQ(widest, 76u);
+  EXPECT_NE(printed.find(box::V + "13  " + box::V), std::string::npos);
 }
 
 }  // namespace
