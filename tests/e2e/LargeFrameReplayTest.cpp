@@ -1,0 +1,74 @@
+// The built binary on a 15 x 15 frame: begun with gridel new, drawn compactly, typed, saved and
+// clued, retrieved as a puzzle, solved in part, saved again and printed.
+#include "cli/CliFixture.h"
+
+namespace gridel::test {
+namespace {
+
+const std::string kLetters = "ABCDEFGHIJKLMNO";
+
+// Row r of the frame typed in: the alphabet shifted by r.
+std::string RowText(int r) {
+  std::string row;
+  for (int c = 0; c < 15; ++c) row += kLetters[static_cast<size_t>((r + c) % 15)];
+  return row;
+}
+
+TEST(LargeFrameReplay, NewFifteenMadeCluedSolvedAndPrinted) {
+  TempDir dir;
+  ASSERT_EQ(RunGridel(dir, {"new", "big", "--size", "15"}).status, 0);
+  // Opened with Edit old frame; one block laid at the end of row 15, then every row typed.
+  std::string keys = "F<Down><Enter>big<Enter><snap>";
+  for (int r = 0; r < 15; ++r) {
+    keys += RowText(r) + "<Down><Home>";
+    if (r == 0) keys += "<snap>";
+  }
+  // 15 across and 15 down words: the clue editor takes 30 clues.
+  keys += "<F7>big<Enter>";
+  for (int i = 1; i <= 30; ++i) keys += "c" + std::to_string(i) + "<Enter>";
+  keys += "<F7><Esc>X";
+  // Retrieved as a puzzle: the first row solved and saved back into the puzzle file.
+  keys += "F<Down><Down><Enter>big<Enter><snap>" + RowText(0) + "<Ctrl+S>big<Enter>";
+  // Printed without the proof sheet.
+  keys += "<Shift+F7>N<Esc>XX";
+  ReplayRun r = Replay(dir, keys);
+  ASSERT_EQ(r.status, 0);
+
+  auto empty = r.Snap(0);
+  ASSERT_EQ(empty.size(), 25u);
+  std::string top = "┌";
+  for (int i = 0; i < 29; ++i) top += "─";
+  EXPECT_NE(empty[0].find(top + "┐"), std::string::npos);
+  EXPECT_NE(empty[1].find("│→                             │"), std::string::npos);
+
+  auto typed = r.Snap(1);
+  EXPECT_NE(typed[1].find("│A B C D E F G H I J K L M N O│"), std::string::npos);
+  // The cursor went down to row 2, column 1: the arrow in the left border there.
+  EXPECT_NE(typed[2].find("→"), std::string::npos);
+
+  std::vector<std::string> rows;
+  for (int i = 0; i < 15; ++i) rows.push_back(RowText(i));
+  EXPECT_EQ(ReadFile(dir / "BIG.GRD"), Lines(rows));
+
+  auto puzzle = r.Snap(2);
+  EXPECT_EQ(puzzle[24].substr(0, 6), "1   c1");
+
+  const std::string puz = ReadFile(dir / "big.PUZ");
+  std::vector<std::string> solved(15, std::string(15, ' '));
+  solved[0] = RowText(0);
+  EXPECT_EQ(puz.substr(0, 17 * 15), Lines(solved));
+  // Across: 1 and 16 to 29 down the first column; down: 1 to 15 along the first row.
+  EXPECT_NE(puz.find("     ACROSS\r\n1   c1\r\n16  c2\r\n"), std::string::npos);
+  EXPECT_NE(puz.find("29  c15\r\n"), std::string::npos);
+  EXPECT_NE(puz.find("      DOWN\r\n1   c16\r\n"), std::string::npos);
+  EXPECT_NE(puz.find("15  c30\r\n"), std::string::npos);
+
+  const std::string printed = ReadFile(dir / "printer.out");
+  EXPECT_NE(printed.find("c30"), std::string::npos);
+  EXPECT_NE(printed.find("\xb3"
+                         "15  \xb3"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace gridel::test
