@@ -3,10 +3,18 @@
 #   ./build.sh run [gridel options]   build (release) and start GRIDEL in this terminal
 #   ./build.sh test                   build with AddressSanitizer and UBSan, run all tests
 #   ./build.sh bench                  build and run the benchmarks
+#   ./build.sh package                build (release) the Debian package build/package/gridel_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev)
+cmd=${1:-run}
+case "$cmd" in
+  # The manual pages are checked with groff and man-db.
+  test) packages+=(groff-base man-db) ;;
+  # CPack works out the package's dependencies with dpkg-shlibdeps, which needs file.
+  package) packages+=(dpkg-dev file) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -24,7 +32,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmd=${1:-run}
 [ $# -gt 0 ] && shift
 case "$cmd" in
   run)
@@ -43,8 +50,16 @@ case "$cmd" in
     cmake --build build/bench -j "$jobs"
     for b in build/bench/bench/*Bench; do [ -x "$b" ] && "$b" "$@"; done
     ;;
+  package)
+    cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDEL_TESTS=OFF \
+      -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+    cmake --build build/package -j "$jobs" >&2
+    rm -f build/package/gridel_*.deb
+    (cd build/package && cpack -G DEB >&2)
+    ls build/package/gridel_*.deb
+    ;;
   *)
-    echo "usage: ./build.sh run|test|bench" >&2
+    echo "usage: ./build.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac

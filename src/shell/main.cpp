@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opts.version) {
-    std::cout << "gridel 1.0.0\n";
+    std::cout << "gridel " GRIDEL_VERSION "\n";
     return 0;
   }
   return opts.replayFile ? RunReplay(opts) : RunTerminal(opts);
