@@ -12,7 +12,7 @@ cmd=${1:-run}
 case "$cmd" in
   # The manual pages are checked with groff and man-db.
   test) packages+=(groff-base man-db) ;;
-  # CPack works out the package's dependencies with dpkg-shlibdeps, which needs file.
+  # CPack finds the programs with file and works out their dependencies with dpkg-shlibdeps.
   package) packages+=(dpkg-dev file) ;;
 esac
 missing=()

@@ -3,8 +3,9 @@
 # offers every verb and option the programs' own help lists.
 #   CompletionTest.sh GRIDEL GRIDEL_WORDLISTS SOURCE_DIR
 set -euo pipefail
-gridel=$1 wordlists=$2 src=$3
+gridel=$(realpath "$1") wordlists=$(realpath "$2") src=$(realpath "$3")
 script=$src/data/completion/gridel
+source "$(dirname "$0")/help-text.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -32,7 +33,7 @@ expect() {  # offered words, command line...
   fi
 }
 
-expect "anagram cross export fill find import" gridel ""
+expect "anagram cross export fill find import new" gridel ""
 expect "fill find" gridel f
 expect "--dir --help --replay --snap-attrs --version --wordlists" gridel -
 expect "B.GRD a.grd c.Puz g h.GRD other sub" gridel fill ""
@@ -46,6 +47,9 @@ expect "other sub" gridel find c..t --wordlists ""
 expect "other sub" gridel find --wordlists = ""
 expect "other sub" gridel export a --dir ""
 expect "" gridel find c..t ""
+expect "" gridel new ""
+expect "--size" gridel new big --s
+expect "10 11 12 13 14 15 6 7 8 9" gridel new big --size ""
 expect "10 11 12 13 14 15" gridel anagram abc --sub --length 1
 expect "--seed" gridel fill a.grd --se
 expect "5LETTER.WLF B.GRD a.grd c.Puz d.ipuz e.txt g h.GRD other sub x.wlf" gridel fill a.grd -o ""
@@ -59,29 +63,26 @@ expect "" gridel-wordlists build --lengths ""
 
 # Every verb and option of the programs' help is offered.
 offered() { complete_line "$@" | tr ' ' '\n'; }
-options_in() {
-  grep -oE -- '(^|[^[:alnum:]_-])--?[[:alpha:]][[:alnum:]-]*' | grep -oE -- '--?[[:alpha:]][[:alnum:]-]*' |
-    grep -vx -- -h | sort -u
-}
+# -h is --help by another name.
+options_of() { options_in | grep -vx -- -h; }
 missing() {  # where, wanted words (one a line), offered words (one a line)
   local word
   for word in $2; do
-    grep -qxF -- "$word" <<<"$3" || { echo "$1: $word is not offered"; status=1; }
+    grep -qxF -- "$word" <<<"$3" ||
+      { echo "$1: $word is not offered (data/completion/gridel)"; status=1; }
   done
 }
 top_help=$("$gridel" --help)
-verbs=$(awk '/^Verbs/ { on = 1; next } on && /^  [a-z]/ { print $1; next } on { on = 0 }' \
-  <<<"$top_help")
+verbs=$(verbs_in <<<"$top_help")
 [ -n "$verbs" ] || { echo "gridel --help lists no verbs"; status=1; }
 missing "gridel" "$verbs" "$(offered gridel "")"
-missing "gridel -" "$(sed '/^Verbs/,$d' <<<"$top_help" | options_in)" "$(offered gridel -)"
+missing "gridel -" "$(sed '/^Verbs/,$d' <<<"$top_help" | options_of)" "$(offered gridel -)"
 for verb in $verbs; do
-  missing "gridel $verb -" "$("$gridel" "$verb" --help | options_in)" "$(offered gridel "$verb" -)"
+  missing "gridel $verb -" "$("$gridel" "$verb" --help | options_of)" "$(offered gridel "$verb" -)"
 done
 tool_help=$("$wordlists" help)
-missing "gridel-wordlists" "$(grep -oE '^  gridel-wordlists [a-z]+' <<<"$tool_help" | awk '{ print $2 }')" \
-  "$(offered gridel-wordlists "")"
+missing "gridel-wordlists" "$(tool_commands_in <<<"$tool_help")" "$(offered gridel-wordlists "")"
 missing "gridel-wordlists build -" \
-  "$(grep -E '^  gridel-wordlists build' <<<"$tool_help" | options_in)" \
+  "$(grep -E '^  gridel-wordlists build' <<<"$tool_help" | options_of)" \
   "$(offered gridel-wordlists build -)"
 exit $status

@@ -8,6 +8,7 @@ gridel=$1 wordlists=$2 src=$3
 page=$src/docs/man/gridel.1
 tool_page=$src/docs/man/gridel-wordlists.1
 status=0
+source "$(dirname "$0")/help-text.sh"
 
 # A page's source with the font escapes gone and \- read as -.
 plain() { sed -e 's/\\f[BIRP]//g' -e 's/\\-/-/g' -e 's/\\&//g' "$1"; }
@@ -23,12 +24,6 @@ part() {
     on { print }'
 }
 
-# The options named in a text: --word or -x, not the hyphens inside words or numbers.
-options_in() {
-  grep -oE -- '(^|[^[:alnum:]_-])--?[[:alpha:]][[:alnum:]-]*' | grep -oE -- '--?[[:alpha:]][[:alnum:]-]*' |
-    sort -u
-}
-
 # Every option of a help text in a part of a page.
 check() {  # where, help text, part text
   local where=$1 help=$2 text=$3 option
@@ -39,7 +34,7 @@ check() {  # where, help text, part text
   fi
   for option in $(options_in <<<"$help"); do
     if ! grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|$)" <<<"$text"; then
-      echo "$where: $option is in --help but not in the manual page"
+      echo "$where: $option is in --help but not in the manual page (docs/man/)"
       status=1
     fi
   done
@@ -48,9 +43,7 @@ check() {  # where, help text, part text
 top_help=$("$gridel" --help)
 check "gridel --help (OPTIONS)" "$(sed '/^Verbs/,$d' <<<"$top_help")" "$(part "$page" SH OPTIONS)"
 
-# The verbs, as gridel --help lists them: two blanks and a name under the "Verbs" heading.
-verbs=$(awk '/^Verbs/ { on = 1; next } on && /^  [a-z]/ { print $1; next } on { on = 0 }' \
-  <<<"$top_help")
+verbs=$(verbs_in <<<"$top_help")
 if [ -z "$verbs" ]; then
   echo "gridel --help lists no verbs under a \"Verbs\" heading"
   status=1
@@ -64,7 +57,7 @@ done
 
 # gridel-wordlists: each command's usage lines, under its own subsection.
 tool_help=$("$wordlists" help)
-commands=$(grep -oE '^  gridel-wordlists [a-z]+' <<<"$tool_help" | awk '{ print $2 }')
+commands=$(tool_commands_in <<<"$tool_help")
 [ -n "$commands" ] || { echo "gridel-wordlists help lists no commands"; status=1; }
 for command in $commands; do
   usage=$(awk -v c="  gridel-wordlists $command" '
