@@ -6,8 +6,10 @@
 #include "frame/FrameFiles.h"
 #include "frame/FrameModel.h"
 #include "frame/HelpPanel.h"
+#include "frame/SlotCheck.h"
 #include "frame/SlotSearch.h"
 #include "frame/StartDialog.h"
+#include "frame/Symmetry.h"
 #include "shell/GetKey.h"
 #include "shell/HelpScreen.h"
 #include "shell/LineSet.h"
@@ -80,9 +82,12 @@ void BlockOrDelete(Globals& g, EditorState& st, bool enter) {
   } else if (enter) {
     st.ClueNumber = 0;
     PutCell(g, '+', r, c);
+    MirrorBlock(g, st, r, c);
   } else {
-    if (IsBlock(g, r, c)) st.ClueNumber = 0;
+    const bool block = IsBlock(g, r, c);
+    if (block) st.ClueNumber = 0;
     ClearCell(g, r, c);
+    if (block) MirrorBlock(g, st, r, c);
   }
   Step(st, 1);
 }
@@ -193,6 +198,18 @@ bool HandleKey(Globals& g, EditorState& st, KeyCode& key) {
       key = Key::PgUp;
       break;
     }
+    case Key::Ctrl('z'):
+      if (st.History.Undo(g, st.CursorRow, st.CursorCol)) st.ClueNumber = 0;
+      break;
+    case Key::Ctrl('y'):
+      if (st.History.Redo(g, st.CursorRow, st.CursorCol)) st.ClueNumber = 0;
+      break;
+    case Key::F2:
+      SlotCheck(g, st);
+      break;
+    case Key::F6:
+      ToggleSymmetry(st);
+      break;
     case Key::F1: {
       int group = 2;
       HelpScreen(g, group);
@@ -244,10 +261,15 @@ void FrameEditor(Globals& g, KeyCode& key) {
       ClearStatusLine(g);
       ShowClue(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ClueNumber);
     }
+    ShowNotice(g, st);
     ShowCursor(g, st.CursorRow, st.CursorCol, st.CursorDir);
     key = GetKey(g);
+    ClearNotice(g, st);
     HideCursorArrow(g, st.CursorRow, st.CursorCol, st.CursorDir);
+    // Whatever the key changes in the cells is one step of the undo history.
+    st.History.BeginStep(g, st.CursorRow, st.CursorCol);
     if (HandleKey(g, st, key)) return;
+    st.History.EndStep(g);
   }
 }
 

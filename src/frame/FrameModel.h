@@ -3,6 +3,8 @@
 // routine shares.
 #include <string>
 
+#include "frame/EditorNotice.h"
+#include "frame/UndoHistory.h"
 #include "shell/Globals.h"
 
 namespace gridel {
@@ -27,6 +29,12 @@ struct EditorState {
   std::string LastHighlighted;
   std::string SearchPattern;
   int PatternLength = 0;
+  // Changes to the cells since the frame was opened, for Ctrl+Z and Ctrl+Y.
+  UndoHistory History;
+  // F6: blocks come in pairs rotated half a turn about the centre.
+  bool Symmetry = false;
+  // Shown until the next key.
+  EditorNotice Notice;
 };
 
 // Frames up to this size are drawn as a lattice of two screen rows per cell; larger ones, up to

@@ -1,10 +1,12 @@
 #pragma once
 // Helpers shared by the frame program's tests: a grid from row strings, the box characters by
 // name, and the frame program's tables.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/FrameEditor.h"
 #include "frame/FrameModel.h"
 #include "support/TestKit.h"
 
@@ -43,6 +45,25 @@ inline std::vector<std::string> GridRows(const Globals& g) {
   std::vector<std::string> rows;
   for (int r = 1; r <= g.Frame.FrameSize; ++r) rows.push_back(GridRow(g, r));
   return rows;
+}
+
+// The frame program run on scripted keys until they run out (exhausted) or it returns; setup
+// runs first (word lists, files).
+struct EditorRun {
+  World w;
+  bool exhausted = false;
+  explicit EditorRun(const std::string& keys, const std::function<void(World&)>& setup = {})
+      : w(keys) {
+    if (setup) setup(w);
+    w.g.Frame.Tables = std::make_unique<FrameTables>();
+    KeyCode key = 'F';
+    exhausted = w.Run([&] { FrameEditor(w.g, key); });
+  }
+};
+
+// The frame cell under the text cursor.
+inline std::pair<int, int> CursorCell(const Screen& s) {
+  return {s.Row() / 2, (s.Col() - 33) / 2};
 }
 
 }  // namespace gridel::test

@@ -1,0 +1,46 @@
+#include "frame/EditorNotice.h"
+
+#include "frame/FrameModel.h"
+#include "shell/GetKey.h"
+
+namespace gridel {
+
+void ShowNotice(Globals& g, EditorState& st) {
+  EditorNotice& n = st.Notice;
+  Screen& s = g.screen;
+  for (const EditorNotice::Mark& m : n.marks) {
+    const int row = 2 * m.row, col = 2 * m.col + 33;
+    const uint8_t ch = s.CharAt(row, col), old = s.AttrAt(row, col);
+    s.SetColor(m.fg, m.bg);
+    s.Locate(row, col);
+    s.Put(ch);
+    n.drawn.push_back({row, col, ch, s.AttrAt(row, col), old});
+  }
+  n.marks.clear();
+  s.SetColor(7, 0);
+  if (n.text.empty()) return;
+  ClearStatusLine(g);
+  s.Write(n.text);
+  n.text.clear();
+  if (st.PuzzleMode) st.ClueNumber = 0;
+}
+
+void ClearNotice(Globals& g, EditorState& st) {
+  Screen& s = g.screen;
+  const int row = s.Row(), col = s.Col();
+  const int fg = s.Foreground(), bg = s.Background();
+  // Backwards: a cell marked twice gets its first colour back last.
+  const auto& drawn = st.Notice.drawn;
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    const EditorNotice::Drawn& d = *it;
+    if (s.CharAt(d.row, d.col) != d.ch || s.AttrAt(d.row, d.col) != d.attr) continue;
+    s.SetColor(d.oldAttr & 0x0F, d.oldAttr >> 4);
+    s.Locate(d.row, d.col);
+    s.Put(d.ch);
+  }
+  st.Notice.drawn.clear();
+  s.SetColor(fg, bg);
+  s.Locate(row, col);
+}
+
+}  // namespace gridel

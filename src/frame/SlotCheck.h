@@ -1,0 +1,45 @@
+#pragma once
+// The slot check (F2): every across and down slot of three cells or more that no word of the
+// vocabulary can fill, given the letters already in it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Globals.h"
+
+namespace gridel {
+
+struct EditorState;
+
+struct CheckedSlot {
+  int row = 0, col = 0, dir = 0;  // first cell and direction
+  std::string pattern;            // letters, "." for an open cell
+  enum State { Fillable, Dead, NoList } state = Fillable;
+};
+
+struct SlotCheckReport {
+  std::vector<CheckedSlot> slots;  // across slots in reading order, then down slots
+  int dead = 0;
+  int unchecked = 0;                // slots of a length the vocabulary has no list for
+  std::vector<int> missingLengths;  // those lengths, ascending
+};
+
+// The words of nLETTER.WLF whose score reaches minScore: n folded capitals each, back to back;
+// nullopt when the vocabulary has no list of that length (or it cannot be read).
+std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore);
+
+// Whether one of the words (n letters each, back to back) fits the pattern.
+bool AnyWordFits(const std::string& words, const std::string& pattern);
+
+// Checks every slot of three cells or more against the vocabulary.
+SlotCheckReport CheckSlots(Globals& g, int minScore);
+
+// Row 25's text: how many slots are dead, or "Every slot can be filled"; slots that could not
+// be checked for want of a list are counted apart, never passed as fillable.
+std::string SlotCheckMessage(const SlotCheckReport& report);
+
+// F2 in the editor: runs the check, shows dead slots in the warning colour and the message on
+// row 25 until the next key.
+void SlotCheck(Globals& g, EditorState& st);
+
+}  // namespace gridel

@@ -1,0 +1,111 @@
+// F2 in the frame editor: dead slots in the warning colour until the next key, the count on
+// row 25, slots of a length without a list reported apart; and the check itself on grids.
+#include "frame/FrameEditor.h"
+#include "frame/FrameFixture.h"
+#include "frame/SlotCheck.h"
+
+namespace gridel::test {
+namespace {
+
+uint8_t CellAttr(const Screen& s, int r, int c) {
+  return s.AttrAt(2 * r, 2 * c + 33);
+}
+
+TEST(SlotCheck, OneDeadSlotIsMarkedUntilTheNextKey) {
+  // Q and Z open row 1: quartz fits column 1 and zenith column 2, no word starts with QZ.
+  EditorRun e("6QZ<F2><snap><Down><snap>", [](World& w) {
+    w.WordList(6, {"quartz", "zenith", "abcdef"});
+  });
+  ASSERT_TRUE(e.exhausted);
+  const World& w = e.w;
+  const Screen& marked = w.snaps[0];
+  EXPECT_EQ(RTrim(marked.RowBytes(25)), "1 slot is dead");
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(CellAttr(marked, 1, c), 0x4F) << c;
+  for (int r = 2; r <= 6; ++r)
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(CellAttr(marked, r, c), 0x07) << r << "," << c;
+  EXPECT_EQ(marked.CharAt(2, 35), 'Q');
+  // The next key: colours and status line as before.
+  const Screen& after = w.snaps[1];
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(CellAttr(after, 1, c), 0x07) << c;
+  EXPECT_EQ(RTrim(after.RowBytes(25)), std::string(38, ' ') + "^");
+  EXPECT_EQ(GridRow(w.g, 1), "QZ    ");
+}
+
+TEST(SlotCheck, MessagesAndListsOfEachLength) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string message;
+    int dead, unchecked;
+  } cases[] = {
+      {"open frame", std::vector<std::string>(6, "      "), "Every slot can be filled", 0, 0},
+      {"two-cell slots are not checked",
+       {"QZ++++", "++++++", "++++++", "++++++", "++++++", "++++++"},
+       "Every slot can be filled",
+       0,
+       0},
+      {"full slot that is no word",
+       {"QAZQAZ", "      ", "      ", "      ", "      ", "      "},
+       "1 slot is dead",
+       1,
+       0},
+      {"a 3-letter and a 5-letter slot without lists",
+       {"   +  ", "      ", "      ", "      ", "      ", "      "},
+       "No dead slot found; 2 slots not checked, no list of 3, 5 letters",
+       0,
+       2},
+      {"dead and unchecked",
+       {"QZ    ", "   +  ", "      ", "      ", "      ", "      "},
+       "1 slot is dead; 2 slots not checked, no list of 3, 4 letters",
+       1,
+       2},
+      // "." cells read from a frame file are open cells; lower-case list letters match.
+      {"dots",
+       {"Q.A.G.", "      ", "      ", "      ", "      ", "      "},
+       "Every slot can be filled",
+       0,
+       0},
+  };
+  for (const Case& k : cases) {
+    World w;
+    w.WordList(6, {"quartz", "zenith", "abcdef", "QUAGgA", "gazebo"});
+    SetGrid(w.g, k.rows);
+    const SlotCheckReport r = CheckSlots(w.g, 0);
+    EXPECT_EQ(SlotCheckMessage(r), k.message) << k.what;
+    EXPECT_EQ(r.dead, k.dead) << k.what;
+    EXPECT_EQ(r.unchecked, k.unchecked) << k.what;
+  }
+}
+
+TEST(SlotCheck, AgreesWithANaiveCheck) {
+  // Every slot of random grids against a plain search over the whole list.
+  World w;
+  const std::vector<std::string> words = {"abc", "abd", "bca", "cab", "aaa", "bbb", "ccc"};
+  w.WordList(3, words);
+  uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int trial = 0; trial < 200; ++trial) {
+    std::vector<std::string> rows(3, "   ");
+    for (auto& row : rows)
+      for (char& c : row) {
+        const unsigned v = next() % 6;
+        c = v < 3 ? static_cast<char>('A' + v) : ' ';
+      }
+    SetGrid(w.g, rows);
+    const SlotCheckReport r = CheckSlots(w.g, 0);
+    ASSERT_EQ(r.slots.size(), 6u);
+    for (const CheckedSlot& slot : r.slots) {
+      bool fits = false;
+      for (const std::string& word : words) {
+        bool ok = true;
+        for (size_t i = 0; i < 3; ++i)
+          if (slot.pattern[i] != '.' && slot.pattern[i] != word[i] - 32) ok = false;
+        fits = fits || ok;
+      }
+      EXPECT_EQ(slot.state == CheckedSlot::Dead, !fits) << slot.pattern;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gridel::test
