@@ -9,7 +9,7 @@ void ShowNotice(Globals& g, EditorState& st) {
   EditorNotice& n = st.Notice;
   Screen& s = g.screen;
   for (const EditorNotice::Mark& m : n.marks) {
-    const int row = 2 * m.row, col = 2 * m.col + 33;
+    const int row = CellScreenRow(g, m.row), col = CellScreenCol(m.col);
     const uint8_t ch = s.CharAt(row, col), old = s.AttrAt(row, col);
     s.SetColor(m.fg, m.bg);
     s.Locate(row, col);

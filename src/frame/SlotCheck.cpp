@@ -1,25 +1,45 @@
 #include "frame/SlotCheck.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "console/DosError.h"
 #include "frame/FrameModel.h"
+#include "wordlists/Scores.h"
 
 namespace gridel {
 
 namespace {
 
 constexpr int kMinSlot = 3;
-constexpr int kLongestList = 15;
 // Warning colours: dead slots bright white on red, unchecked ones black on brown.
 constexpr int kDeadFg = 15, kDeadBg = 4;
 constexpr int kUncheckedFg = 0, kUncheckedBg = 6;
 
-// Until the score side files exist every word has the default score, which reaches the default
-// minimum.
-constexpr int kScoreOfEveryWord = 50;
-constexpr int kMinScore = 50;
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The scores of a list on disk, from the side file beside it; none (every word the default) when
+// either is not on disk. A side file that does not fit the list is ignored by the reader.
+ScoreTable ScoresBeside(const Globals& g, const std::string& listName) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  try {
+    const fs::path list = g.files.Resolve(listName);
+    if (fs::is_regular_file(list, ec))
+      for (const char* ext : {".SCO", ".sco"}) {
+        fs::path side = list;
+        side.replace_extension(ext);
+        if (fs::is_regular_file(side, ec)) return ReadScores(FileBytes(list), FileBytes(side));
+      }
+  } catch (const DosError&) {
+  }
+  return ReadScores({}, {});
+}
 
 std::string Plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -28,16 +48,17 @@ std::string Plural(int n, const char* one, const char* many) {
 }  // namespace
 
 std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore) {
-  if (length < 1 || length > kLongestList) return std::nullopt;
+  if (length < 1 || length > kFrameSizeMax) return std::nullopt;
   const std::string name = g.DrivePrefix + std::to_string(length) + "LETTER" + g.WordListExtension;
   const auto n = static_cast<size_t>(length);
   std::string words;
+  const ScoreTable scores = ScoresBeside(g, name);
   try {
     g.files.Abandon(1);
     g.files.Open(1, name, OpenMode::Input);
     std::string word(n, ' ');
     bool started = false;
-    for (;;) {
+    for (size_t index = 0;; ++index) {
       std::string_view line = g.files.ReadLineView(1);
       if (line.empty()) break;
       // A line longer than the list's words counts as its last n characters, as in the scan.
@@ -45,7 +66,7 @@ std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore)
       if (line.size() == n) started = true;
       if (!started) continue;
       std::copy(line.begin(), line.end(), word.begin() + static_cast<long>(n - line.size()));
-      if (kScoreOfEveryWord < minScore) continue;
+      if (ScoreOf(scores, index) < minScore) continue;
       for (char c : word) words += static_cast<char>(static_cast<unsigned char>(c) & 95u);
     }
     g.files.Close(1);
@@ -132,7 +153,7 @@ std::string SlotCheckMessage(const SlotCheckReport& r) {
 }
 
 void SlotCheck(Globals& g, EditorState& st) {
-  const SlotCheckReport report = CheckSlots(g, kMinScore);
+  const SlotCheckReport report = CheckSlots(g, kDefaultMinScore);
   // Dead slots are marked last, so a cell shared with an unchecked slot shows as dead.
   for (CheckedSlot::State state : {CheckedSlot::NoList, CheckedSlot::Dead})
     for (const CheckedSlot& slot : report.slots) {

@@ -26,7 +26,7 @@ void RestoreCell(Globals& g, int r, int c, char content) {
   // file, then goes in as it was, not as PutCell would normalise it.
   ClearCell(g, r, c);
   g.Frame.Cell(r, c) = content;
-  g.screen.Locate(2 * r, 2 * c + 33);
+  g.screen.Locate(CellScreenRow(g, r), CellScreenCol(c));
   g.screen.Put(static_cast<uint8_t>(content));
 }
 

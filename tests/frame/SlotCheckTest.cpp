@@ -3,6 +3,7 @@
 #include "frame/FrameEditor.h"
 #include "frame/FrameFixture.h"
 #include "frame/SlotCheck.h"
+#include "wordlists/Scores.h"
 
 namespace gridel::test {
 namespace {
@@ -74,6 +75,31 @@ TEST(SlotCheck, MessagesAndListsOfEachLength) {
     EXPECT_EQ(SlotCheckMessage(r), k.message) << k.what;
     EXPECT_EQ(r.dead, k.dead) << k.what;
     EXPECT_EQ(r.unchecked, k.unchecked) << k.what;
+  }
+}
+
+TEST(SlotCheck, WordsBelowTheMinimumScoreDoNotCount) {
+  // Zenith alone fits row 1 and column 1; its score decides. A side file that does not fit the
+  // list is ignored: every word has the default score.
+  struct Case {
+    const char* what;
+    int zenithScore;
+    bool stale;
+    int dead;
+  } cases[] = {
+      {"rare", kDefaultMinScore - 1, false, 2},
+      {"just enough", kDefaultMinScore, false, 0},
+      {"stale side file", 0, true, 0},
+  };
+  for (const Case& k : cases) {
+    World w;
+    w.WordList(6, {"quartz", "zenith"});
+    const std::string list = ReadFile(w.words() / "6LETTER.WLF");
+    std::string side = MakeScoreFile(list, {100, static_cast<uint8_t>(k.zenithScore)});
+    if (k.stale) side[4] = 9;  // a version nobody knows
+    WriteFile(w.words() / "6LETTER.SCO", side);
+    SetGrid(w.g, {"Z     ", "      ", "      ", "      ", "      ", "      "});
+    EXPECT_EQ(CheckSlots(w.g, kDefaultMinScore).dead, k.dead) << k.what;
   }
 }
 

@@ -17,11 +17,12 @@ std::string CellsShown(const Screen& s, int r) {
 
 // The frame's lattice as shown, with the cursor arrows of both screens masked out.
 std::string FrameArea(const Screen& s, int n, const Screen* other = nullptr) {
+  const int rows = n > kLatticeSizeMax ? n + 2 : 2 * n + 1;
   std::string area;
-  for (int row = 1; row <= 2 * n + 1; ++row) area += s.Text(row, 34, 2 * n + 1) + "\n";
+  for (int row = 1; row <= rows; ++row) area += s.Text(row, 34, 2 * n + 1) + "\n";
   for (const Screen* arrowOn : {&s, other}) {
     if (!arrowOn) continue;
-    for (int row = 1; row <= 2 * n + 1; ++row)
+    for (int row = 1; row <= rows; ++row)
       for (int col = 34; col <= 34 + 2 * n; ++col) {
         const uint8_t ch = arrowOn->CharAt(row, col);
         if (ch == 25 || ch == 26)
@@ -38,6 +39,15 @@ std::string Redrawn(const Globals& shown, const Screen& s) {
   DrawFrame(ref.g);
   const auto [r, c] = CursorCell(s);
   ShowCursor(ref.g, r, c, s.CharAt(2 * r, 2 * c + 32) == Across ? Across : Down);
+  return FrameArea(ref.g.screen, shown.Frame.FrameSize);
+}
+
+// The same for the compact drawing of a large frame, where the cursor cell is the text cursor's.
+std::string RedrawnCompact(const Globals& shown, const Screen& s, int dir) {
+  World ref;
+  SetGrid(ref.g, GridRows(shown));
+  DrawFrame(ref.g);
+  ShowCursor(ref.g, s.Row() - 1, (s.Col() - 33) / 2, dir);
   return FrameArea(ref.g.screen, shown.Frame.FrameSize);
 }
 
@@ -88,6 +98,31 @@ TEST(UndoRedo, EveryKindOfChangeIsOneStep) {
     // The cells drawn one by one match a full redraw of the grid.
     EXPECT_EQ(FrameArea(s[4], n), Redrawn(e.w.g, s[4])) << k.what;
   }
+}
+
+TEST(UndoRedo, LargeFramesInTheCompactDrawing) {
+  // 13 x 13 from a frame file: a letter and a block, both undone, both redone.
+  std::vector<std::string> rows(13, std::string(13, ' '));
+  rows[0] = "AB+          ";
+  EditorRun e(
+      "<Down><Enter>BIG<Enter><snap><Right><Right><Right>Q<Enter><snap><Ctrl+Z><Ctrl+Z>"
+      "<snap><Ctrl+Y><Ctrl+Y><snap>",
+      [&](World& w) {
+        std::string bytes;
+        for (const auto& r : rows) bytes += r + "\r\n";
+        WriteFile(w.work() / "BIG.GRD", bytes);
+      });
+  ASSERT_TRUE(e.exhausted);
+  const auto& s = e.w.snaps;
+  ASSERT_EQ(s.size(), 5u);
+  ASSERT_EQ(e.w.g.Frame.FrameSize, 13);
+  EXPECT_EQ(GridRow(e.w.g, 1), "AB+Q+        ");
+  EXPECT_NE(FrameArea(s[1], 13, &s[0]), FrameArea(s[0], 13, &s[1]));
+  EXPECT_EQ(FrameArea(s[2], 13, &s[0]), FrameArea(s[0], 13, &s[2]));
+  EXPECT_EQ(FrameArea(s[3], 13, &s[1]), FrameArea(s[1], 13, &s[3]));
+  EXPECT_EQ(s[2].Row(), 2);
+  EXPECT_EQ(s[2].Col(), CellScreenCol(4));
+  EXPECT_EQ(FrameArea(s[4], 13), RedrawnCompact(e.w.g, s[4], Across));
 }
 
 TEST(UndoRedo, StepsGoBackInOrderAndRedoEndsWithANewChange) {
