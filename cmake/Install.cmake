@@ -4,8 +4,21 @@ include(GNUInstallDirs)
 set(CPACK_PACKAGE_CONTACT "GRIDEL maintainers <maintainers@users.noreply.c-seed-e1420982.example>")
 
 install(TARGETS gridel gridel-wordlists RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES docs/man/gridel.1 docs/man/gridel-wordlists.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages are installed compressed, as Debian's are (man reads them either way).
+set(GRIDEL_MAN_PAGES)
+foreach(page gridel gridel-wordlists)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/docs/man/${page}.1
+            ${compressed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/${page}.1
+    VERBATIM)
+  list(APPEND GRIDEL_MAN_PAGES ${compressed})
+endforeach()
+add_custom_target(gridel_man_pages ALL DEPENDS ${GRIDEL_MAN_PAGES})
+install(FILES ${GRIDEL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # bash-completion loads a command's completion from a file of the command's name.
 set(GRIDEL_COMPLETION_DIR ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
 install(FILES data/completion/gridel DESTINATION ${GRIDEL_COMPLETION_DIR})
@@ -42,7 +55,9 @@ with word categories and scores is built in; gridel-wordlists builds word
 lists of one's own.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION text)
+# Debian ships its programs stripped.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are worked out from the shared libraries the binaries link (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

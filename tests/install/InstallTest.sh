@@ -19,8 +19,8 @@ share/bash-completion/completions/gridel-wordlists
 share/doc/gridel/README.md
 share/doc/gridel/SOURCES
 share/doc/gridel/copyright
-share/man/man1/gridel-wordlists.1
-share/man/man1/gridel.1"
+share/man/man1/gridel-wordlists.1.gz
+share/man/man1/gridel.1.gz"
 got=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$got" = "$want" ] || fail "installed files:
 $got
@@ -38,7 +38,7 @@ grep -qx cart <<<"$found" || fail "installed gridel find c..t does not find cart
 run gridel-wordlists help | grep -q 'gridel-wordlists build' || fail "installed gridel-wordlists help"
 
 for page in gridel gridel-wordlists; do
-  file=$prefix/share/man/man1/$page.1
+  file=$prefix/share/man/man1/$page.1.gz
   text=$(MANWIDTH=80 man --warnings -l "$file" 2>"$work/err") || fail "man -l $file failed"
   [ -s "$work/err" ] && fail "man -l $file: $(cat "$work/err")"
   grep -q "^NAME" <<<"$text" || fail "man -l $file shows no NAME"

@@ -38,7 +38,7 @@ home=$(mktemp -d)
 HOME=$home gridel find c..t | grep -qx cart || fail "gridel find c..t does not find cart"
 rm -rf "$home"
 MANWIDTH=80 man gridel 2>/dev/null | grep -q 'gridel find' || fail "man gridel does not show the page"
-[ "$(man -w gridel-wordlists)" = /usr/share/man/man1/gridel-wordlists.1 ] || fail "man -w gridel-wordlists"
+[ "$(man -w gridel-wordlists)" = /usr/share/man/man1/gridel-wordlists.1.gz ] || fail "man -w gridel-wordlists"
 [ -f /usr/share/doc/gridel/copyright ] || fail "no /usr/share/doc/gridel/copyright"
 for p in "${paths[@]}"; do [ -e "$p" ] || fail "dpkg -i did not install $p"; done
 
