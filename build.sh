@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # GRIDEL's set-up in one command.
-#   ./build.sh run [gridel options]   build (release) and start GRIDEL in this terminal
+#   ./build.sh run [gridel options]   build (release) and start GRIDEL in this terminal, working
+#                                     in the directory it was called from
 #   ./build.sh test                   build with AddressSanitizer and UBSan, run all tests
 #   ./build.sh bench                  build and run the benchmarks
 #   ./build.sh package                build (release) the Debian package build/package/gridel_*.deb
 set -euo pipefail
-cd "$(dirname "$0")"
+# The build happens in the clone; GRIDEL itself works where the user called this script.
+caller=$PWD
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev)
 cmd=${1:-run}
@@ -37,7 +41,8 @@ case "$cmd" in
   run)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDEL_TESTS=OFF >/dev/null
     cmake --build build/release -j "$jobs" --target gridel >&2
-    exec build/release/gridel "$@"
+    cd "$caller"
+    exec "$here/build/release/gridel" "$@"
     ;;
   test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDEL_SANITIZE=ON >/dev/null
