@@ -19,14 +19,15 @@ std::string AnagramHelp() {
              "\n"
              "SEARCH is one of:\n"
              "  --exact           words of exactly these letters (the default); the word length\n"
-             "                    is the number of letters, 4 to 7\n"
+             "                    is the number of letters, 4 to 7 (a --length must agree)\n"
              "  --sub [--mandatory L] [--length N | --all-lengths]\n"
              "                    words of some of the letters, followed by \" + \" and the\n"
              "                    letters left over; with --mandatory every word uses the letter\n"
-             "                    L, given apart from LETTERS; without --length every length\n"
-             "                    from 4 up to the number of letters (and 7), shortest first\n"
+             "                    L, given apart from LETTERS; N is at most the number of\n"
+             "                    letters; without --length every length from 4 up to the\n"
+             "                    number of letters (and 7), shortest first\n"
              "  --super --length N  words of all the letters and more, followed by \" - \" and\n"
-             "                    the others\n"
+             "                    the others; N is more than the number of letters\n"
              "  --only --length N  words composed only of these letters, each used any number\n"
              "                    of times\n"
              "  --none --length N  words containing none of these letters\n"
@@ -86,14 +87,25 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   int n = 0;
   bool allLengths = false;
+  const int given = static_cast<int>(letters.size());  // the mandatory letter included
+  const std::string lettersText = std::to_string(given) + (given == 1 ? " letter" : " letters");
   if (mode == kExact) {
-    if (a.Has("--length"))
-      throw BadArgument{"--exact takes its word length from the letters; no --length"};
+    if (a.Has("--length") && CheckLength(a.Value("--length")) != k)
+      throw BadArgument{"--exact --length " + a.Value("--length") + ": the " + lettersText +
+                        " make words of " + std::to_string(k) + "; leave --length out"};
     if (k < Globals::WordLengthMin)
       throw BadArgument{"letters " + a.words[0] + ": --exact needs 4 to 7 letters"};
     n = k;
   } else if (a.Has("--length")) {
     n = CheckLength(a.Value("--length"));
+    // Some of the letters cannot make a longer word, and all of them and more not a shorter one.
+    if (mode == kSub && n > given)
+      throw BadArgument{"--sub --length " + a.Value("--length") + ": longer than the " +
+                        lettersText + "; words of all the letters and more are --super"};
+    if (mode == kSuper && n <= given)
+      throw BadArgument{"--super --length " + a.Value("--length") + ": not longer than the " +
+                        lettersText + "; words of some of the letters are --sub" +
+                        (n == given ? ", of all of them --exact" : "")};
   } else if (mode == kSub) {
     allLengths = true;
     n = Globals::WordLengthMin;
@@ -124,7 +136,6 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     // One matcher pass per length; all lengths go up to the smaller of the number of letters
     // (the mandatory one included) and the longest list.
     g.MandatoryLetterFlag = mandatory;
-    const int given = static_cast<int>(letters.size());
     g.ResultCount = 0;
     for (;;) {
       if (!OpenWordList(g, n)) break;

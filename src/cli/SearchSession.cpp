@@ -152,10 +152,14 @@ std::string CheckLetters(const std::string& text) {
 }
 
 int CheckLength(const std::string& text) {
-  const bool digits =
-      !text.empty() && text.size() <= 2 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const int n = digits ? std::stoi(text) : 0;
+  const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  const bool number =
+      text.size() > sign && std::all_of(text.begin() + static_cast<long>(sign), text.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+  if (!number) throw BadArgument{"--length " + text + ": not a number; a word length is 4 to 7"};
+  // Out of range, however many digits: no conversion that could overflow.
+  const bool small = sign == 0 && text.size() <= 2;
+  const int n = small ? std::stoi(text) : 0;
   if (n < Globals::WordLengthMin || n > Globals::WordLengthMax)
     throw BadArgument{"--length " + text + ": a word length is 4 to 7"};
   return n;

@@ -17,6 +17,11 @@ TEST(AnagramCommand, TheSixSearchesWithTheirSuffixes) {
   } cases[] = {
       {{"aert"}, {"rate", "tare", "tear"}},
       {{"AERT", "--exact"}, {"rate", "tare", "tear"}},
+      // A length that agrees with the letters is no error.
+      {{"aert", "--length", "4"}, {"rate", "tare", "tear"}},
+      {{"aert", "--exact", "--length=4"}, {"rate", "tare", "tear"}},
+      // Some of the letters may be all of them; with --mandatory it counts among them.
+      {{"aert", "--sub", "--length", "4"}, {"rate", "tare", "tear"}},
       {{"ttrea", "--sub", "--length", "4"},
        {"rate + T", "tare + T", "tart + E", "tear + T", "teat + R"}},
       {{"trat", "--sub", "--mandatory", "e", "--length=4"},
@@ -91,13 +96,28 @@ TEST(AnagramCommand, ErrorsAreStatusTwoWithOneLineNamingTheArgument) {
       {{"art", "--sub", "--super"}, "choose one search, not --sub and --super"},
       {{"art", "--super"}, "--super needs --length N (4 to 7)"},
       {{"art", "--only", "--length", "9"}, "--length 9: a word length is 4 to 7"},
-      {{"art", "--length=x", "--none"}, "--length x: a word length is 4 to 7"},
+      {{"art", "--length=x", "--none"}, "--length x: not a number; a word length is 4 to 7"},
+      {{"art", "--length=4x", "--none"}, "--length 4x: not a number; a word length is 4 to 7"},
+      {{"art", "--length=-5", "--none"}, "--length -5: a word length is 4 to 7"},
+      {{"art", "--length=99999999999", "--none"}, "--length 99999999999: a word length is 4 to 7"},
+      {{"aert", "--sub", "--length", "7"},
+       "--sub --length 7: longer than the 4 letters; words of all the letters and more are "
+       "--super"},
+      {{"aer", "--sub", "--mandatory", "t", "--length", "5"},
+       "--sub --length 5: longer than the 4 letters; words of all the letters and more are "
+       "--super"},
+      {{"aert", "--super", "--length", "4"},
+       "--super --length 4: not longer than the 4 letters; words of some of the letters are --sub, "
+       "of all of them --exact"},
+      {{"aerts", "--super", "--length", "4"},
+       "--super --length 4: not longer than the 5 letters; words of some of the letters are --sub"},
       {{"art", "--super", "--length", "4", "--mandatory", "e"}, "--mandatory goes with --sub only"},
       {{"art", "--sub", "--mandatory", "ee"}, "--mandatory ee: one letter"},
       {{"art", "--sub", "--length", "4", "--all-lengths"},
        "--length and --all-lengths: choose one"},
       {{"art", "--none", "--all-lengths"}, "--all-lengths goes with --sub only"},
-      {{"aert", "--length", "4"}, "--exact takes its word length from the letters; no --length"},
+      {{"aert", "--length", "5"},
+       "--exact --length 5: the 4 letters make words of 4; leave --length out"},
       {{"..", "--buried", "--length", "5"}, "combination ..: no letter in it"},
       {{"iziz", "--buried", "--length", "4"},
        "combination iziz: not shorter than the word length 4"},
