@@ -94,5 +94,23 @@ TEST(TerminalFrontend, CommandShellRunsOnTheProgramsScreen) {
   EXPECT_EQ(t.Wait(), 0);
 }
 
+TEST(TerminalFrontend, CtrlZAndCtrlYReachTheFrameEditorAsKeys) {
+  // The terminal is raw: Ctrl+Z suspends nothing and comes in as the undo key, Ctrl+Y as redo,
+  // Ctrl+S as save. A, B, two undos and one redo leave A; the saved frame shows it.
+  TempDir dir;
+  fs::create_directories(dir / "words");
+  Terminal t(dir, "/bin/true");
+  ASSERT_TRUE(t.Started());
+  ASSERT_TRUE(t.WaitFor("One word program"));
+  t.Send("f6ab\x1a\x1a\x19\x13");
+  ASSERT_TRUE(t.WaitFor("Give name for this file"));
+  t.Send("t1\r");
+  // Six rows of six cells and CR LF.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ReadFile(dir / "t1.GRD").size() < 48 && std::chrono::steady_clock::now() < deadline)
+    usleep(20000);
+  EXPECT_EQ(ReadFile(dir / "t1.GRD").substr(0, 8), "A     \r\n");
+}
+
 }  // namespace
 }  // namespace gridel::test
