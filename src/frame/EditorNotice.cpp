@@ -7,6 +7,7 @@ namespace gridel {
 
 void ShowNotice(Globals& g, EditorState& st) {
   EditorNotice& n = st.Notice;
+  if (n.marks.empty() && n.text.empty()) return;
   Screen& s = g.screen;
   for (const EditorNotice::Mark& m : n.marks) {
     const int row = CellScreenRow(g, m.row), col = CellScreenCol(m.col);
@@ -26,6 +27,7 @@ void ShowNotice(Globals& g, EditorState& st) {
 }
 
 void ClearNotice(Globals& g, EditorState& st) {
+  if (st.Notice.drawn.empty()) return;
   Screen& s = g.screen;
   const int row = s.Row(), col = s.Col();
   const int fg = s.Foreground(), bg = s.Background();
