@@ -109,9 +109,6 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
   } else if (mode == kSub) {
     allLengths = true;
     n = Globals::WordLengthMin;
-    if (given < n)
-      throw BadArgument{"--sub: the " + lettersText + " are fewer than the shortest word (" +
-                        std::to_string(n) + "); words of all the letters and more are --super"};
   } else {
     throw BadArgument{modeName + " needs --length N (4 to 7)"};
   }

@@ -106,9 +106,6 @@ TEST(AnagramCommand, ErrorsAreStatusTwoWithOneLineNamingTheArgument) {
       {{"aer", "--sub", "--mandatory", "t", "--length", "5"},
        "--sub --length 5: longer than the 4 letters; words of all the letters and more are "
        "--super"},
-      {{"art", "--sub"},
-       "--sub: the 3 letters are fewer than the shortest word (4); words of all the letters and "
-       "more are --super"},
       {{"aert", "--super", "--length", "4"},
        "--super --length 4: not longer than the 4 letters; words of some of the letters are --sub, "
        "of all of them --exact"},
