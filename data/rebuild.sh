@@ -1,20 +1,21 @@
 #!/bin/sh
-# Rebuilds the bundled word lists data/wordlists/4LETTER.WLF to 7LETTER.WLF from the Debian
-# packages wbritish-huge (SCOWL's British English word list) and wordnet-base (WordNet 3.0).
+# Rebuilds the bundled word lists data/wordlists/3LETTER.WLF to 15LETTER.WLF and their scores
+# (nLETTER.SCO) from the Debian packages scowl (the Spell Checker Oriented Word Lists by size
+# and class) and wordnet-base (WordNet 3.0). The result depends on nothing but those files.
 #
 #   data/rebuild.sh                 builds gridel-wordlists in a scratch directory, then the lists
 #   GRIDEL_WORDLISTS_TOOL=path/to/gridel-wordlists data/rebuild.sh   uses a built tool
-#   WORDS=... WORDNET=...           other inputs (defaults: the packages' installed files)
+#   SCOWL=... WORDNET=...           other inputs (defaults: the packages' installed files)
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-words=${WORDS:-/usr/share/dict/british-english-huge}
+scowl=${SCOWL:-/usr/share/dict/scowl}
 wordnet=${WORDNET:-/usr/share/wordnet}
 
-for f in "$words" "$wordnet/data.noun" "$wordnet/index.noun"; do
+for f in "$scowl/english-words.10" "$wordnet/data.noun" "$wordnet/index.noun" "$wordnet/cntlist.rev"; do
   if [ ! -r "$f" ]; then
-    echo "rebuild.sh: cannot read $f (install wbritish-huge and wordnet-base)" >&2
+    echo "rebuild.sh: cannot read $f (install scowl and wordnet-base)" >&2
     exit 1
   fi
 done
@@ -27,4 +28,5 @@ if [ -z "$tool" ]; then
   tool=$build/tools/gridel-wordlists
 fi
 
-"$tool" build --words "$words" --wordnet "$wordnet" --lengths 4-7 --out "$here/wordlists"
+"$tool" build --scowl "$scowl" --scowl-size 80 --wordnet "$wordnet" --lengths 3-15 \
+  --out "$here/wordlists"

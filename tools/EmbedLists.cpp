@@ -1,5 +1,8 @@
-// Writes a C++ source holding word-list files as string literals, for the lists built into
-// the program: EmbedLists OUT.cpp FILE...
+// Writes a C++ source that builds word-list files and their score files into the program:
+// EmbedLists OUT.cpp FILE... (nLETTER.WLF, nLETTER.SCO). The bytes are included by the
+// assembler from the files themselves, so a large vocabulary costs no compile time, and they
+// stay in the program's read-only pages until a list is first read.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,52 +10,64 @@
 
 #include "builder/WordListFile.h"
 
+namespace {
+
+// 5 for "5LETTER.WLF" or "5LETTER.SCO" (kind 'W' or 'S'), else 0.
+int LengthOfFile(const std::string& name, char& kind) {
+  std::string asList = name;
+  if (asList.size() > 4 && asList.compare(asList.size() - 4, 4, ".SCO") == 0) {
+    asList.replace(asList.size() - 4, 4, ".WLF");
+    kind = 'S';
+  } else {
+    kind = 'W';
+  }
+  return gridel::builder::LengthOfName(asList);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: EmbedLists OUT.cpp [nLETTER.WLF...]\n";
+    std::cerr << "usage: EmbedLists OUT.cpp [nLETTER.WLF|nLETTER.SCO...]\n";
     return 2;
+  }
+  std::ostringstream asmText, cases[2];
+  for (int i = 2; i < argc; ++i) {
+    const std::filesystem::path path = std::filesystem::absolute(argv[i]);
+    char kind = 0;
+    const int n = LengthOfFile(path.filename().string(), kind);
+    std::error_code ec;
+    if (n == 0 || !std::filesystem::is_regular_file(path, ec) ||
+        path.string().find_first_of("\"\\\n") != std::string::npos) {
+      std::cerr << "EmbedLists: cannot embed " << path.string() << "\n";
+      return 1;
+    }
+    const std::string label = std::string("gridel_embedded_") + kind + std::to_string(n);
+    asmText << "    \".global " << label << "_begin, " << label << "_end\\n\"\n"
+            << "    \".hidden " << label << "_begin, " << label << "_end\\n\"\n"
+            << "    \"" << label << "_begin:\\n\"\n"
+            << "    \".incbin \\\"" << path.string() << "\\\"\\n\"\n"
+            << "    \"" << label << "_end:\\n\"\n";
+    cases[kind == 'S'] << "    case " << n << ":\n      return {" << label << "_begin, size_t("
+                       << label << "_end - " << label << "_begin)};\n";
   }
   std::ostringstream src;
   src << "// Generated from the bundled word lists at build time; do not edit.\n"
-         "#include <string_view>\n\nnamespace gridel {\n\n"
-         "std::string_view EmbeddedWordListText(int n) {\n  switch (n) {\n";
+         "#include <cstddef>\n#include <string_view>\n\n"
+         "asm(\"    .section .rodata\\n\"\n"
+      << asmText.str() << "    \"    .previous\\n\");\n\n";
   for (int i = 2; i < argc; ++i) {
-    const std::string path = argv[i];
-    const int n = gridel::builder::LengthOfName(path.substr(path.find_last_of('/') + 1));
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream data;
-    data << in.rdbuf();
-    if (!in || n == 0) {
-      std::cerr << "EmbedLists: cannot read word list " << path << "\n";
-      return 1;
-    }
-    const std::string text = data.str();
-    src << "    case " << n << ": {\n      static constexpr char kText[] =\n";
-    // Literals of whole lines, about 100 bytes each; octal escapes keep every byte as it is.
-    size_t i0 = 0;
-    while (i0 < text.size()) {
-      size_t end = i0;
-      while (end < text.size() && end - i0 < 100) {
-        size_t nl = text.find('\n', end);
-        end = nl == std::string::npos ? text.size() : nl + 1;
-      }
-      src << "          \"";
-      for (size_t k = i0; k < end; ++k) {
-        unsigned char c = static_cast<unsigned char>(text[k]);
-        if (c >= 32 && c < 127 && c != '"' && c != '\\' && c != '?') {
-          src << static_cast<char>(c);
-        } else {
-          const char* digits = "01234567";
-          src << '\\' << digits[c >> 6] << digits[(c >> 3) & 7] << digits[c & 7];
-        }
-      }
-      src << "\"\n";
-      i0 = end;
-    }
-    if (text.empty()) src << "          \"\"\n";
-    src << "          ;\n      return {kText, sizeof kText - 1};\n    }\n";
+    char kind = 0;
+    const int n = LengthOfFile(std::filesystem::path(argv[i]).filename().string(), kind);
+    const std::string label = std::string("gridel_embedded_") + kind + std::to_string(n);
+    src << "extern \"C\" const char " << label << "_begin[], " << label << "_end[];\n";
   }
-  src << "    default:\n      return {};\n  }\n}\n\n}  // namespace gridel\n";
+  src << "\nnamespace gridel {\n\n"
+         "std::string_view EmbeddedWordListText(int n) {\n  switch (n) {\n"
+      << cases[0].str()
+      << "    default:\n      return {};\n  }\n}\n\n"
+         "std::string_view EmbeddedScoreText(int n) {\n  switch (n) {\n"
+      << cases[1].str() << "    default:\n      return {};\n  }\n}\n\n}  // namespace gridel\n";
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out << src.str();
   out.close();

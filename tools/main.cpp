@@ -1,4 +1,5 @@
 // gridel-wordlists: builds word-list files from plain word lists and WordNet, and reads them.
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,15 +12,19 @@ namespace {
 
 const char* const kUsage =
     "Usage:\n"
-    "  gridel-wordlists build --words FILE... [--wordnet DIR] [--lengths 4-7] --out DIR\n"
-    "      codes the entries of plain word lists (UTF-8, one a line) and, with --wordnet, the\n"
-    "      lemmas of a WordNet 3 database, and writes DIR/nLETTER.WLF for each length asked\n"
-    "      (4 to 15; default 4-7)\n"
+    "  gridel-wordlists build [--scowl DIR [--scowl-size N]] [--words FILE...] [--wordnet DIR]\n"
+    "                         [--lengths 3-15] [--keep-offensive] [--removed FILE] --out DIR\n"
+    "      codes and cleans the entries of SCOWL's lists (the directory of Debian's scowl\n"
+    "      package, sizes up to N, default 80), of plain word lists (UTF-8, one a line) and,\n"
+    "      with --wordnet, the lemmas of a WordNet 3 database, and writes DIR/nLETTER.WLF and\n"
+    "      its scores DIR/nLETTER.SCO for each length asked (3 to 15; default 3-15);\n"
+    "      --keep-offensive keeps the entries WordNet marks as offensive; --removed writes the\n"
+    "      entries the cleaning rules left out to FILE, each with its rule after a tab\n"
     "  gridel-wordlists expand FILE\n"
     "      prints every word of a word-list file: stored form (_ before a part's first\n"
     "      letter), category code and display form, separated by tabs\n"
     "  gridel-wordlists stats DIR\n"
-    "      prints the number of words per length and per category\n";
+    "      prints the number of words per length and per category, and per score band\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "gridel-wordlists: " << problem << "\n" << kUsage;
@@ -29,6 +34,7 @@ int Usage(const std::string& problem) {
 int RunBuild(const std::vector<std::string>& args) {
   BuildOptions o;
   bool haveOut = false;
+  std::string removedFile;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -41,12 +47,24 @@ int RunBuild(const std::vector<std::string>& args) {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
         o.wordFiles.push_back(args[++i]);
       if (o.wordFiles.empty()) return Usage("--words needs at least one file");
+    } else if (a == "--scowl") {
+      if (!value(v)) return Usage("--scowl needs a directory");
+      o.scowlDir = v;
+    } else if (a == "--scowl-size") {
+      if (!value(v) || v.size() != 2 || v.find_first_not_of("0123456789") != std::string::npos)
+        return Usage("--scowl-size takes a SCOWL size, 10 to 95");
+      o.scowlMaxSize = std::stoi(v);
+    } else if (a == "--removed") {
+      if (!value(v)) return Usage("--removed needs a file");
+      removedFile = v;
+    } else if (a == "--keep-offensive") {
+      o.keepOffensive = true;
     } else if (a == "--wordnet") {
       if (!value(v)) return Usage("--wordnet needs a directory");
       o.wordNetDir = v;
     } else if (a == "--lengths") {
       if (!value(v) || !ParseLengths(v, o.minLength, o.maxLength))
-        return Usage("--lengths takes N or N-M, each from 4 to 15");
+        return Usage("--lengths takes N or N-M, each from 3 to 15");
     } else if (a == "--out") {
       if (!value(v)) return Usage("--out needs a directory");
       o.outDir = v;
@@ -55,11 +73,20 @@ int RunBuild(const std::vector<std::string>& args) {
       return Usage("unknown argument " + a);
     }
   }
-  if (o.wordFiles.empty()) return Usage("build needs --words FILE...");
+  if (o.wordFiles.empty() && !o.scowlDir)
+    return Usage("build needs --scowl DIR or --words FILE...");
   if (!haveOut) return Usage("build needs --out DIR");
   BuildReport r = Build(o);
   std::cout << "read " << r.entriesRead << " entries; left out " << r.leftOut
             << " with other characters and " << r.possessives << " possessives\n";
+  PrintRemovals(r, std::cout);
+  if (!removedFile.empty()) {
+    std::ofstream list(removedFile, std::ios::binary | std::ios::trunc);
+    for (const auto& [text, why] : r.removedEntries)
+      list << text << '\t' << RemovalName(why) << '\n';
+    list.close();
+    if (!list) throw BuildError(removedFile + ": cannot write");
+  }
   PrintCounts(r.written, std::cout);
   return 0;
 }
@@ -80,7 +107,10 @@ int main(int argc, char** argv) {
     }
     if (cmd == "stats") {
       if (args.size() != 1) return Usage("stats takes one directory");
-      PrintCounts(CountDirectory(args[0]), std::cout);
+      const DirectoryCounts counts = CountDirectory(args[0]);
+      PrintCounts(counts.categories, std::cout);
+      std::cout << '\n';
+      PrintBands(counts.bands, std::cout);
       return 0;
     }
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {

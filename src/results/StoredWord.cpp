@@ -42,8 +42,11 @@ std::string DisplayForm(std::string_view entry) {
   const std::string t = RTrim(entry);
   const int len = static_cast<int>(t.size());
   auto at = [&](int pos) { return static_cast<unsigned char>(t[pos - 1]); };
-  // Short entries and the headings and fillers of the two-word listing pass unchanged.
-  if (len <= 3 || at(1) <= 32) return " " + t;
+  // Short entries and the headings and fillers of the two-word listing pass unchanged; a word
+  // of three letters (the command line's shortest list) is shown like a longer one.
+  const bool threeLetters =
+      len == 3 && (at(1) & 127) >= 65 && (at(2) & 127) >= 65 && (at(3) & 127) >= 65;
+  if ((len <= 3 && !threeLetters) || at(1) <= 32) return " " + t;
 
   // The first word ends before the first character below "A": the blank before a suffix.
   int e = 1;

@@ -12,19 +12,28 @@
 
 namespace gridel {
 
-// The bundled lists, compiled in from data/wordlists at build time (empty for other lengths).
+// The bundled lists and their scores, built in from data/wordlists (empty for other lengths).
 std::string_view EmbeddedWordListText(int n);
+std::string_view EmbeddedScoreText(int n);
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// "5LETTER.WLF" -> 5; 0 for any other name.
-int LengthOf(const std::string& upperName) {
-  if (upperName.size() != 11 || !std::isdigit(static_cast<unsigned char>(upperName[0])) ||
-      upperName.compare(1, std::string::npos, "LETTER.WLF") != 0)
+// "5LETTER.WLF" -> 5, kind 'W'; "12LETTER.SCO" -> 12, kind 'S'; 0 for any other name.
+int LengthOf(const std::string& upperName, char& kind) {
+  const size_t digits = upperName.find_first_not_of("0123456789");
+  if (digits == 0 || digits > 2 || digits == std::string::npos) return 0;
+  const std::string rest = upperName.substr(digits);
+  if (rest == "LETTER.WLF") {
+    kind = 'W';
+  } else if (rest == "LETTER.SCO") {
+    kind = 'S';
+  } else {
     return 0;
-  return upperName[0] - '0';
+  }
+  if (upperName[0] == '0') return 0;
+  return std::stoi(upperName.substr(0, digits));
 }
 
 // Writes text as dir/name through a temporary file, so that no half-written list is ever seen
@@ -50,9 +59,10 @@ bool WriteWhole(const fs::path& dir, const std::string& name, std::string_view t
 }  // namespace
 
 std::optional<std::string_view> BuiltinWordList(const std::string& upperName) {
-  const int n = LengthOf(upperName);
-  if (n < 4 || n > 7) return std::nullopt;
-  std::string_view text = EmbeddedWordListText(n);
+  char kind = 0;
+  const int n = LengthOf(upperName, kind);
+  if (n < kMinBuiltinLength || n > kMaxBuiltinLength) return std::nullopt;
+  std::string_view text = kind == 'S' ? EmbeddedScoreText(n) : EmbeddedWordListText(n);
   if (text.empty()) return std::nullopt;
   return text;
 }
@@ -67,11 +77,15 @@ void PrepareVocabulary(Files& files, bool isDefaultDir) {
     fs::create_directories(dir, ec);
     complete = fs::is_directory(dir, ec);
   }
-  for (int n = 4; complete && n <= 7; ++n) {
+  for (int n = kMinBuiltinLength; complete && n <= kMaxBuiltinLength; ++n) {
     const std::string name = std::to_string(n) + "LETTER.WLF";
     if (files.Exists(name)) continue;
     auto text = BuiltinWordList(name);
-    complete = text && WriteWhole(dir, name, *text);
+    if (!text) continue;
+    complete = WriteWhole(dir, name, *text);
+    // Scores go only beside the list they were made for, never beside a list of the user's.
+    if (auto s = BuiltinWordList(std::to_string(n) + "LETTER.SCO"); complete && s)
+      complete = WriteWhole(dir, std::to_string(n) + "LETTER.SCO", *s);
   }
   // Where the lists could not be put in place, searches read the built-in ones instead; the
   // add-word key still writes to the directory and reports there why it cannot.

@@ -6,7 +6,12 @@
 
 namespace gridel {
 
-// The built-in text of a word-list file ("5LETTER.WLF"), or nullopt.
+// The lengths of the lists built into the program.
+inline constexpr int kMinBuiltinLength = 3;
+inline constexpr int kMaxBuiltinLength = 15;
+
+// The built-in text of a word-list file ("5LETTER.WLF") or of its scores ("5LETTER.SCO"), or
+// nullopt. The bytes lie in the program's read-only data and are read only when used.
 std::optional<std::string_view> BuiltinWordList(const std::string& upperName);
 
 }  // namespace gridel

@@ -59,10 +59,11 @@ std::vector<Case> Cases() {
       {"rate +", 4, 0, " rate"},
       {"rate + ", 4, 0, " rate"},
       // Short entries, and the headings and fillers of the two-word listing, stay as they are
-      // (no category is asked of the latter: kNoCode).
+      // (no category is asked of the latter: kNoCode); three letters are a word of the
+      // three-letter list (CAT: code 7, capitalised).
       {"", 4, 0, " "},
       {"ab", 4, 0, " ab"},
-      {"CAT", 4, 0, " CAT"},
+      {"CAT", 3, 7, " Cat"},
       {"   T    ", 4, kNoCode, "    T"},
       {" :", 4, kNoCode, "  :"},
       {" A      ", 4, kNoCode, "  A"},
@@ -111,6 +112,15 @@ TEST(StoredWord, DisplayFormOfAFirstWordShorterThanThreeLetters) {
   EXPECT_EQ(DisplayForm("aB - cd"), " ab - CD");
   // A first character below "A" ends the first word at once.
   EXPECT_EQ(DisplayForm("1abc"), " 1abc");
+}
+
+TEST(StoredWord, DisplayFormOfThreeLetterWords) {
+  EXPECT_EQ(DisplayForm("AAr"), " Aar");  // a name: code 5
+  EXPECT_EQ(DisplayForm("caT"), " cat");
+  EXPECT_EQ(DisplayForm("cwm"), " cwm");
+  EXPECT_EQ(DisplayForm("Rio"), " Rio");
+  EXPECT_EQ(DisplayForm(": :"), " : :");  // a filler of the two-word listing
+  EXPECT_EQ(DisplayForm("ab"), " ab");
 }
 
 }  // namespace

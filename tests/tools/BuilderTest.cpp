@@ -12,6 +12,7 @@
 #include "builder/WordListFile.h"
 #include "support/TestKit.h"
 #include "wordlists/ScanPattern.h"
+#include "wordlists/Scores.h"
 
 namespace gridel::test {
 namespace {
@@ -62,7 +63,24 @@ void WriteWordNet(const fs::path& dir) {
             "00000035 17 n 01 Mercury 0 001 @i 00000001 n 0000 | the smallest planet\n"
             "00000036 03 n 01 ice_cap 0 001 @ 00000001 n 0000 | a mass of ice\n"
             "00000037 18 n 01 Noah 0 001 @i 00000009 n 0000 | the patriarch of the ark\n"
-            "00000038 18 n 01 Abel 0 001 @i 00000009 n 0000 | (Old Testament) Cain's brother\n");
+            "00000038 18 n 01 Abel 0 001 @i 00000009 n 0000 | (Old Testament) Cain's brother\n"
+            // The usage domain of slurs, and a made-up slur in it.
+            "00000039 10 n 01 ethnic_slur 0 001 -u 00000040 n 0000 | a slur\n"
+            "00000040 18 n 01 grobnik 0 002 @ 00000009 n 0000 ;u 00000039 n 0000 | (ethnic slur) "
+            "offensive term\n"
+            // Singular lemmas that end in s, and stems of plurals.
+            "00000041 06 n 01 press 0 001 @ 00000023 n 0000 | a machine\n"
+            "00000042 10 n 01 news 0 001 @ 00000001 n 0000 | information\n"
+            "00000043 03 n 01 species 0 001 @ 00000011 n 0000 | a kind\n"
+            "00000044 03 n 01 chaos 0 001 @ 00000001 n 0000 | disorder\n"
+            "00000045 06 n 01 box 0 001 @ 00000023 n 0000 | a container\n"
+            "00000046 05 n 01 mouse 0 001 @ 00000001 n 0000 | a rodent\n"
+            "00000047 06 n 02 building 0 bldg 0 001 @ 00000023 n 0000 | a structure\n"
+            "00000048 14 n 02 NATO 0 North_Atlantic_Treaty_Organization 0 001 @ 00000011 n 0000 "
+            "| an alliance\n"
+            "00000049 06 n 01 cafe 0 001 @ 00000023 n 0000 | a coffee shop\n"
+            "00000050 10 n 01 pfx 0 001 @ 00000001 n 0000 | a made-up entry without vowels\n"
+            "00000051 17 n 01 snow_line 0 001 @ 00000001 n 0000 | a line above which snow lies\n");
   WriteFile(dir / "index.noun",
             "  1 This software and database is being provided to you, the LICENSEE\n"
             "paris n 3 1 @ 3 0 00000004 00000010 00000016  \n"
@@ -79,10 +97,29 @@ void WriteWordNet(const fs::path& dir) {
             "mercury n 3 1 @ 3 0 00000033 00000034 00000035  \n"
             "ice_cap n 1 1 @ 1 0 00000036  \n"
             "noah n 1 1 @ 1 0 00000037  \n"
-            "abel n 1 1 @ 1 0 00000038  \n");
+            "abel n 1 1 @ 1 0 00000038  \n"
+            "grobnik n 1 1 @ 1 0 00000040  \n"
+            "press n 1 1 @ 1 0 00000041  \n"
+            "news n 1 1 @ 1 0 00000042  \n"
+            "species n 1 1 @ 1 0 00000043  \n"
+            "chaos n 1 1 @ 1 0 00000044  \n"
+            "box n 1 1 @ 1 0 00000045  \n"
+            "mouse n 1 1 @ 1 0 00000046  \n"
+            "cat n 1 1 @ 1 0 00000017  \n"
+            "cafe n 1 1 @ 1 0 00000049  \n");
   WriteFile(dir / "data.verb", "00000100 30 v 01 find_out 0 000 00 | learn\n");
-  WriteFile(dir / "data.adj", "00000200 00 s 01 galore(ip) 0 000 | in great numbers\n");
+  WriteFile(dir / "data.adj",
+            "00000200 00 s 01 galore(ip) 0 000 | in great numbers\n"
+            "00000201 00 s 01 xxxv 0 000 | being five more than thirty\n");
   WriteFile(dir / "data.adv", "00000300 02 r 01 alas 0 000 | by bad luck\n");
+  WriteFile(dir / "index.verb", "find_out v 1 0 1 0 00000100  \n");
+  WriteFile(dir / "index.adj", "galore a 1 0 1 0 00000200  \nxxxv a 1 0 1 0 00000201  \n");
+  WriteFile(dir / "index.adv", "alas r 1 0 1 0 00000300  \n");
+  WriteFile(dir / "noun.exc", "mice mouse\n");
+  WriteFile(dir / "verb.exc", "found_out find_out\n");
+  WriteFile(dir / "adj.exc", "");
+  // ice_cap met three times in the tagged corpus, snow_line never.
+  WriteFile(dir / "cntlist.rev", "ice_cap%1:17:00:: 1 3\ncat%1:05:00:: 1 40\n");
 }
 
 std::set<std::string> Words(const fs::path& file, int n) {
@@ -119,10 +156,11 @@ TEST(Entry, SeparatorsAccentsAndWhatIsLeftOut) {
       {"ice-cap", Skip::None, "icecap", "ice_cap", false, false},
       {"ice cap", Skip::None, "icecap", "ice_cap", false, false},
       {"ice_cap", Skip::None, "icecap", "ice_cap", false, false},
-      {"Hallowe'en", Skip::None, "halloween", "hallowe_en", true, false},
+      {"Hallowe'en", Skip::None, "halloween", "halloween", true, false},  // apostrophes join
       {"o\xE2\x80\x99"
        "clock",
-       Skip::None, "oclock", "o_clock", false, false},  // a typographic apostrophe
+       Skip::None, "oclock", "oclock", false, false},  // a typographic apostrophe
+      {"Baha'i", Skip::None, "bahai", "bahai", true, false},
       {"jack-in-the-box", Skip::None, "jackinthebox", "jack_in_the_box", false, false},
       {"  New  York ", Skip::None, "newyork", "new_york", true, false},
       {"-up-", Skip::None, "up", "up", false, false},  // no part before the first letter
@@ -150,6 +188,27 @@ TEST(Entry, SeparatorsAccentsAndWhatIsLeftOut) {
     EXPECT_EQ(e.key, c.key) << c.text;
     EXPECT_EQ(e.capitalised, c.capitalised) << c.text;
     EXPECT_EQ(e.accented, c.accented) << c.text;
+  }
+}
+
+TEST(Entry, WhatTheCleaningRulesSeeOfTheWriting) {
+  const struct {
+    const char* text;
+    bool allCapitals, innerCapital, apostrophe;
+  } cases[] = {
+      {"NATO", true, false, false},        {"Nato", false, false, false},
+      {"A", false, false, false},          {"eBay", false, true, false},
+      {"PlayStation", false, true, false}, {"McDonald", false, false, false},
+      {"MacArthur", false, false, false},  {"New York", false, false, false},
+      {"don't", false, false, true},       {"'tis", false, false, false},
+      {"CD-ROM", true, false, false},
+  };
+  for (const auto& c : cases) {
+    Entry e;
+    ASSERT_EQ(ParseEntry(c.text, e), Skip::None) << c.text;
+    EXPECT_EQ(e.allCapitals, c.allCapitals) << c.text;
+    EXPECT_EQ(e.innerCapital, c.innerCapital) << c.text;
+    EXPECT_EQ(e.apostrophe, c.apostrophe) << c.text;
   }
 }
 
@@ -209,15 +268,15 @@ TEST(BuildRules, EachRuleOnItsOwnEntry) {
     std::string stored;
     const char* why;
   } expected[] = {
-      {"catS", "plural: the stem cat is an entry"},
-      {"boxeS", "plural: es after the stem box"},
-      {"goeS", "verb form: es after go"},
-      {"glass", "ends in s but glas is no entry: ordinary"},
+      {"catS", "plural: the stem cat is a noun of WordNet"},
+      {"boxeS", "plural: es after the noun box"},
+      {"goes", "a verb form, not the plural of a noun: ordinary"},
+      {"glass", "ends in s but glas is no noun: ordinary"},
       {"ice" + Marked('c') + "apS", "plural of a multi-part word"},
       {"ice" + Marked('c') + "ap", "multi-part: code 8 by its mark alone"},
       {"able", "ordinary"},
       {"caFe", "accented: foreign"},
-      {"cafeS", "accented, but the plural of an entry: plural"},
+      {"cafeS", "accented, but the plural of a noun: plural"},
       {"naiVe", "accented: foreign"},
       {"paRIs", "WordNet: a city, its first sense, before the prince and the genus"},
       {"paris", "the same letters in lower case: a second, ordinary entry"},
@@ -249,6 +308,128 @@ TEST(BuildRules, EachRuleOnItsOwnEntry) {
   // Left out: the possessive and the two entries with digits.
   EXPECT_EQ(b.report.possessives, 1);
   EXPECT_EQ(b.report.leftOut, 2);
+}
+
+// A SCOWL directory as Debian installs it: spelling-class.size, one entry a line.
+void WriteScowl(const fs::path& dir) {
+  fs::create_directories(dir);
+  WriteFile(dir / "english-words.10",
+            "cat\ncats\npress\nnews\nspecies\nchaos\nalways\nbox\nboxes\nmouse\nmice\n");
+  WriteFile(dir / "english-words.35", "glass\nglasses\ncwm\n");
+  WriteFile(dir / "english-words.80", "crwth\ngrobnik\ngrobniks\n");
+  WriteFile(dir / "english-words.95", "zyzzyva\n");  // rarer than the size asked for
+  WriteFile(dir / "british-words.35", "colour\n");
+  WriteFile(dir / "american-words.35", "color\n");  // another spelling: not read
+  WriteFile(dir / "english-upper.50", "Zeus\nHamlet\n");
+  WriteFile(dir / "english-proper-names.50", "Paris\nMcDonald\nFred\n");
+  WriteFile(dir / "english-proper-names.80", "Nato\neBay\nArrhenius's\n");
+  WriteFile(dir / "english-abbreviations.40", "NATO\nbldg\nFRED\n");
+  WriteFile(dir / "english-contractions.10", "don't\nthey're\n");
+  WriteFile(dir / "special-roman-numerals.35", "xxxv\nxiv\n");
+  WriteFile(dir / "README", "not a list\n");
+}
+
+struct ScowlBuilt {
+  TempDir dir;
+  BuildReport report;
+  std::set<std::string> words;
+  std::map<std::string, int> scores;  // stored word -> score
+  explicit ScowlBuilt(bool keepOffensive = false) {
+    WriteScowl(dir / "scowl");
+    WriteWordNet(dir / "wordnet");
+    BuildOptions o;
+    o.scowlDir = dir / "scowl";
+    o.wordNetDir = dir / "wordnet";
+    o.keepOffensive = keepOffensive;
+    o.outDir = dir / "out";
+    report = Build(o);
+    for (int n = 3; n <= 15; ++n) {
+      const std::string text = ReadFile(dir / "out" / WordListName(n));
+      const ScoreTable t = ReadScores(text, ReadFile(dir / "out" / ScoreFileName(n)));
+      EXPECT_FALSE(t.stale || t.missing) << n;
+      const auto list = ExpandWords(text, n).words;
+      for (size_t i = 0; i < list.size(); ++i) scores[list[i]] = ScoreOf(t, i);
+      words.insert(list.begin(), list.end());
+    }
+  }
+  // The stored forms of the letters.
+  std::set<std::string> FormsOf(const std::string& letters) const {
+    std::set<std::string> out;
+    for (const std::string& w : words)
+      if (Folded(w) == Folded(letters)) out.insert(w);
+    return out;
+  }
+};
+
+TEST(CleaningRules, EachClassOnItsOwnEntry) {
+  ScowlBuilt b;
+  const struct {
+    std::string stored;
+    int score;
+    const char* why;
+  } kept[] = {
+      {"catS", 100, "a true plural: WordNet's noun cat"},
+      {"micE", 100, "an irregular plural, by WordNet's exception list"},
+      {"boxeS", 100, "-es after the noun box"},
+      {"press", 100, "a singular lemma ending in s"},
+      {"news", 100, "a singular lemma ending in s"},
+      {"species", 100, "a singular lemma, though specie would be a noun"},
+      {"always", 100, "ends in s but is no plural"},
+      {"glasses", 80, "glass is no noun of this small WordNet: ordinary"},
+      {"cwm", 80, "without a vowel, but a word of SCOWL's"},
+      {"crwth", 25, "the same, from size 80"},
+      {"colour", 80, "British spelling"},
+      {"zEuS", 65, "a deity: myth"},
+      {"hamLeT", 65, "a fictional character: myth and fiction"},
+      {"paRIs", 65, "a city"},
+      {"mcdonAld", 65, "a capital inside a name after Mc is no brand"},
+      {"fRed", 65, "a common name, though FRED is an acronym too"},
+      {"ice" + Marked('c') + "ap", 23, "a WordNet collocation: 20 + its 3 tagged uses"},
+      {"snow" + Marked('l') + "ine", 10, "a WordNet collocation never met in the corpus"},
+      {"galore", 10, "a WordNet-only word"},
+  };
+  for (const auto& k : kept) {
+    EXPECT_TRUE(b.words.count(k.stored)) << StoredNotation(k.stored) << ": " << k.why;
+    EXPECT_EQ(b.scores[k.stored], k.score) << StoredNotation(k.stored) << ": " << k.why;
+  }
+  const struct {
+    const char* letters;
+    const char* why;
+  } gone[] = {
+      {"bldg", "an abbreviation (and WordNet's lemma of it)"},
+      {"nato", "an acronym (NATO), and the rare name Nato spelt as one"},
+      {"north_atlantic_treaty_organization", "too long: 31 letters"},
+      {"dont", "a contraction"},
+      {"theyre", "a contraction"},
+      {"xxxv", "a Roman numeral (SCOWL's list and WordNet's adjective)"},
+      {"xiv", "a Roman numeral"},
+      {"ebay", "brand-style capitals"},
+      {"pfx", "no vowel, and no word of SCOWL's"},
+      {"grobnik", "an ethnic slur by WordNet's usage domain"},
+      {"grobniks", "the plural of one"},
+      {"zyzzyva", "SCOWL size 95, beyond the size asked for"},
+      {"color", "American spelling"},
+      {"arrhenius", "a possessive"},
+  };
+  for (const auto& g : gone)
+    EXPECT_TRUE(b.FormsOf(g.letters).empty()) << g.letters << ": " << g.why;
+  EXPECT_EQ(b.FormsOf("chaos"), (std::set<std::string>{"chaos"}));  // singular, not chaoS
+  const auto removed = [&](Removal r) { return b.report.removed[static_cast<int>(r)]; };
+  EXPECT_EQ(removed(Removal::Abbreviation), 2);  // NATO, bldg; not FRED, whose letters Fred keeps
+  EXPECT_EQ(removed(Removal::Contraction), 2);
+  EXPECT_EQ(removed(Removal::RomanNumeral), 2);
+  EXPECT_EQ(removed(Removal::Brand), 1);
+  EXPECT_EQ(removed(Removal::NoVowel), 1);
+  EXPECT_EQ(removed(Removal::Offensive), 2);
+  // The letters of NATO are counted once for each rule that left them out.
+  EXPECT_EQ(removed(Removal::Acronym), 1);
+}
+
+TEST(CleaningRules, KeepOffensiveKeepsTheMarkedEntries) {
+  ScowlBuilt b(true);
+  EXPECT_TRUE(b.words.count("grobnik"));
+  EXPECT_TRUE(b.words.count("grobnikS"));
+  EXPECT_EQ(b.report.removed[static_cast<int>(Removal::Offensive)], 0);
 }
 
 TEST(BuildRules, WithoutWordNetEveryCapitalisedEntryIsAName) {
@@ -341,8 +522,8 @@ TEST(Expand, RoundTripsThroughBuild) {
   std::ostringstream five, seven;
   Expand(b.dir / "out" / "5LETTER.WLF", five);
   Expand(b.dir / "out" / "7LETTER.WLF", seven);
-  EXPECT_NE(five.str().find("paRIs\t6\tParis\nparis\t0\tparis\n"), std::string::npos);
-  EXPECT_NE(seven.str().find("new_yORk\t6\tNew York\n"), std::string::npos);
+  EXPECT_NE(five.str().find("paRIs\t6\tParis\t50\nparis\t0\tparis\t50\n"), std::string::npos);
+  EXPECT_NE(seven.str().find("new_yORk\t6\tNew York\t50\n"), std::string::npos);
 }
 
 TEST(Build, ListsAndCodesAreCheckedLineByLine) {
@@ -447,7 +628,7 @@ TEST(Build, ReplacesAListWhateverTheCaseOfItsName) {
   o.minLength = o.maxLength = 4;
   o.outDir = dir / "out";
   Build(o);
-  EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"4letter.wlf"}));
+  EXPECT_EQ(Names(dir / "out"), (std::vector<std::string>{"4LETTER.SCO", "4letter.wlf"}));
   EXPECT_EQ(ReadFile(dir / "out" / "4letter.wlf"), "able\r\n");
 }
 
@@ -459,7 +640,9 @@ TEST(Build, Lengths) {
   EXPECT_TRUE(ParseLengths("15", lo, hi));
   EXPECT_EQ(lo, 15);
   EXPECT_EQ(hi, 15);
-  for (const char* bad : {"3-7", "4-16", "7-4", "", "4-", "x", "4 -7", "004-7"})
+  EXPECT_TRUE(ParseLengths("3-15", lo, hi));
+  EXPECT_EQ(lo, 3);
+  for (const char* bad : {"2-7", "4-16", "7-4", "", "4-", "x", "4 -7", "004-7"})
     EXPECT_FALSE(ParseLengths(bad, lo, hi)) << bad;
 
   Built b("able\nzebra\nextraordinarily\n", false, 5, 15);
@@ -503,22 +686,31 @@ TEST(Tool, BuildExpandStats) {
   ASSERT_EQ(r.status, 0) << r.err;
   r = Tool(dir, "expand " + d + "/out/4LETTER.WLF");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "able\t0\table\ncatS\t1\tcats\n");
+  // The score follows where a fitting score file lies beside the list.
+  EXPECT_EQ(r.out, "able\t0\table\t50\ncatS\t1\tcats\t50\n");
+  // A word added at the end of the list has no score of its own: it counts as unscored.
+  WriteFile(dir / "out" / "4LETTER.WLF", ReadFile(dir / "out" / "4LETTER.WLF") + "zeal\r\n");
   r = Tool(dir, "stats " + d + "/out");
   EXPECT_EQ(r.status, 0);
   std::istringstream lines(r.out);
   std::vector<std::string> rows;
   for (std::string l; std::getline(lines, l);) rows.push_back(l);
-  ASSERT_EQ(rows.size(), 5u) << r.out;
+  ASSERT_EQ(rows.size(), 11u) << r.out;
   EXPECT_EQ(Row(rows[0]).first, "length");
   for (const char* name : {"words", "ordinary", "plural", "foreign", "proper", "myth", "place",
                            "science", "multipart"})
     EXPECT_NE(rows[0].find(name), std::string::npos) << name;
   using V = std::vector<long>;
-  EXPECT_EQ(Row(rows[1]), std::make_pair(std::string("4"), V{2, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Row(rows[1]), std::make_pair(std::string("4"), V{3, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Row(rows[2]), std::make_pair(std::string("5"), V{1, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
   EXPECT_EQ(Row(rows[3]), std::make_pair(std::string("6"), V{1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
-  EXPECT_EQ(Row(rows[4]), std::make_pair(std::string("all"), V{4, 1, 1, 0, 0, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(Row(rows[4]), std::make_pair(std::string("all"), V{5, 2, 1, 0, 0, 1, 0, 0, 0, 1}));
+  // Per score band: 0-19, 20-39, 40-59, 60-79, 80-100, unscored. Plain lists score 50.
+  EXPECT_EQ(rows[5], "");
+  EXPECT_EQ(Row(rows[6]).first, "score");
+  EXPECT_NE(rows[6].find("unscored"), std::string::npos);
+  EXPECT_EQ(Row(rows[7]), std::make_pair(std::string("4"), V{0, 0, 2, 0, 0, 1}));
+  EXPECT_EQ(Row(rows[10]), std::make_pair(std::string("all"), V{0, 0, 4, 0, 0, 1}));
 
   // With WordNet, Paris becomes a place.
   WriteWordNet(dir / "wn");
@@ -526,7 +718,7 @@ TEST(Tool, BuildExpandStats) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("all "), std::string::npos);  // the build prints its counts
   r = Tool(dir, "expand " + d + "/out2/5LETTER.WLF");
-  EXPECT_NE(r.out.find("paRIs\t6\tParis\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("paRIs\t6\tParis\t50\n"), std::string::npos) << r.out;
 }
 
 TEST(Tool, Failures) {
@@ -537,7 +729,8 @@ TEST(Tool, Failures) {
   EXPECT_NE(r.err.find("Usage:"), std::string::npos);
   EXPECT_EQ(Tool(dir, "build --out " + d + "/x").status, 2);
   EXPECT_EQ(Tool(dir, "build --words " + d + "/a.txt").status, 2);
-  EXPECT_EQ(Tool(dir, "build --words " + d + "/a.txt --lengths 3-7 --out " + d + "/x").status, 2);
+  EXPECT_EQ(Tool(dir, "build --words " + d + "/a.txt --lengths 2-7 --out " + d + "/x").status, 2);
+  EXPECT_EQ(Tool(dir, "build --scowl " + d + " --scowl-size 8 --out " + d + "/x").status, 2);
   EXPECT_EQ(Tool(dir, "frobnicate").status, 2);
   r = Tool(dir, "build --words " + d + "/none.txt --out " + d + "/x");
   EXPECT_EQ(r.status, 1);

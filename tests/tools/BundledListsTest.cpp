@@ -1,5 +1,6 @@
-// The vocabulary that ships with the program: data/wordlists/4LETTER.WLF to 7LETTER.WLF, the
-// same lists built into the binary, and what the help page says of them.
+// The vocabulary that ships with the program: data/wordlists/3LETTER.WLF to 15LETTER.WLF and
+// their scores, the same files built into the binary, what was cleaned out of them, and what
+// the help page says of them.
 #include <algorithm>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "shell/Vocabulary.h"
 #include "support/TestKit.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/Scores.h"
 
 namespace gridel::test {
 namespace {
@@ -19,6 +21,10 @@ using namespace gridel::builder;
 
 fs::path Bundled(int n) {
   return fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists" / WordListName(n);
+}
+
+fs::path BundledScores(int n) {
+  return fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists" / ScoreFileName(n);
 }
 
 const std::vector<std::string>& BundledWords(int n) {
@@ -37,8 +43,14 @@ std::string Marked(char c) {
   return std::string(1, static_cast<char>(c | 0x80));
 }
 
+std::string Folded(std::string_view w) {
+  std::string f;
+  for (char c : w) f += static_cast<char>(static_cast<unsigned char>(c) & 95);
+  return f;
+}
+
 TEST(BundledLists, EveryFileDecodesLineByLine) {
-  for (int n = 4; n <= 7; ++n) {
+  for (int n = 3; n <= 15; ++n) {
     const std::string text = ReadFile(Bundled(n));
     ASSERT_FALSE(text.empty()) << n;
     Expanded e = ExpandWords(text, n);  // throws on a line longer than n
@@ -64,6 +76,10 @@ TEST(BundledLists, EveryFileDecodesLineByLine) {
     for (size_t i = 1; i < e.words.size(); ++i)
       ASSERT_TRUE(StoredLess(e.words[i - 1], e.words[i])) << StoredNotation(e.words[i]);
     for (const std::string& w : e.words) ASSERT_LT(static_cast<unsigned char>(w[0]), 128);
+    // Every line has its score.
+    const ScoreTable scores = ReadScores(text, ReadFile(BundledScores(n)));
+    EXPECT_FALSE(scores.stale) << n << ": " << scores.problem;
+    EXPECT_EQ(scores.scores.size(), lines) << n;
   }
 }
 
@@ -85,6 +101,15 @@ TEST(BundledLists, SpotChecks) {
       {6, "lonDOn", 6, "London"},
       {6, "hamLeT", 5, "Hamlet"},
       {6, "thaMEs", 6, "Thames"},
+      {3, "cwm", 0, "cwm"},  // odd-looking, but a word of the sources
+      {5, "crwth", 0, "crwth"},
+      {5, "press", 0, "press"},  // singular lemmas ending in s
+      {4, "news", 0, "news"},
+      {7, "species", 0, "species"},
+      {6, "always", 0, "always"},
+      {4, "micE", 1, "mice"},  // an irregular plural
+      {5, "boxeS", 1, "boxes"},
+      {12, "encyclopedia", 0, "encyclopedia"},
   };
   for (const auto& c : checks) {
     EXPECT_TRUE(Has(c.n, c.stored)) << StoredNotation(c.stored);
@@ -93,17 +118,28 @@ TEST(BundledLists, SpotChecks) {
   }
 }
 
+TEST(BundledLists, CleanedOfAbbreviationsAcronymsContractionsAndSlurs) {
+  // Whatever the case of the letters, none of these is an entry.
+  for (const char* gone : {"bldg",    "blvd", "tbsp", "acct",   "asst", "advt",   "retd", "nato",
+                           "asap",    "html", "cctv", "rsvp",   "ebay", "ipod",   "dont", "theyre",
+                           "wouldnt", "clxv", "xxxv", "nigger", "kike", "wetback"}) {
+    const int n = static_cast<int>(std::string_view(gone).size());
+    for (const std::string& w : BundledWords(n)) ASSERT_NE(Folded(w), Folded(gone)) << gone;
+  }
+}
+
 TEST(BundledLists, SizeAndCategories) {
-  CategoryCounts counts = CountDirectory(fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists");
-  ASSERT_EQ(counts.size(), 4u);
-  long total = 0;
+  const DirectoryCounts counts = CountDirectory(fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists");
+  ASSERT_EQ(counts.categories.size(), 13u);
+  long total = 0, fullScreen = 0;
   std::array<long, 9> byCode{};
-  for (const auto& [n, c] : counts)
+  for (const auto& [n, c] : counts.categories)
     for (int k = 0; k < 9; ++k) {
       total += c[k];
+      if (n >= 4 && n <= 7) fullScreen += c[k];
       byCode[k] += c[k];
     }
-  EXPECT_GE(total, 80000);
+  EXPECT_GE(total, 250000);
   for (int k = 0; k <= 8; ++k) {
     if (k == 3) {
       EXPECT_EQ(byCode[k], 0);
@@ -111,10 +147,11 @@ TEST(BundledLists, SizeAndCategories) {
       EXPECT_GT(byCode[k], 0) << "code " << k;
     }
   }
-  // The help page gives the real size.
+  for (const auto& [n, bands] : counts.bands) EXPECT_EQ(bands[5], 0) << n;  // all scored
+  // The help page gives the size of the lists the full-screen programs read.
   std::ostringstream size;
-  size << total / 1000 << ',' << std::string(3 - std::to_string(total % 1000).size(), '0')
-       << total % 1000 << " words";
+  size << fullScreen / 1000 << ',' << std::string(3 - std::to_string(fullScreen % 1000).size(), '0')
+       << fullScreen % 1000 << " words";
   EXPECT_NE(VocabularySizeLine().find(size.str()), std::string::npos)
       << VocabularySizeLine() << " / " << size.str();
 }
@@ -132,19 +169,22 @@ TEST(BundledLists, HelpLinesFitThePage) {
 }
 
 TEST(BundledLists, BuiltIntoTheProgram) {
-  for (int n = 4; n <= 7; ++n) {
+  for (int n = 3; n <= 15; ++n) {
     auto text = BuiltinWordList(WordListName(n));
     ASSERT_TRUE(text) << n;
     EXPECT_TRUE(*text == ReadFile(Bundled(n))) << n;
+    auto scores = BuiltinWordList(ScoreFileName(n));
+    ASSERT_TRUE(scores) << n;
+    EXPECT_TRUE(*scores == ReadFile(BundledScores(n))) << n;
   }
-  EXPECT_FALSE(BuiltinWordList("8LETTER.WLF"));
-  EXPECT_FALSE(BuiltinWordList("3LETTER.WLF"));
-  EXPECT_FALSE(BuiltinWordList("MESSAGE.SEQ"));
+  for (const char* none :
+       {"2LETTER.WLF", "16LETTER.WLF", "16LETTER.SCO", "05LETTER.WLF", "MESSAGE.SEQ", "LETTER.WLF"})
+    EXPECT_FALSE(BuiltinWordList(none)) << none;
 }
 
 TEST(BundledLists, TheProgramReadsEveryWordAsTheBuilderDoes) {
   // The builder's own reading of a stored word agrees with the program's, word for word.
-  for (int n = 4; n <= 7; ++n)
+  for (int n = 3; n <= 15; ++n)
     for (const std::string& w : BundledWords(n)) {
       ASSERT_EQ(CategoryCode(w, n), StoredCategory(w)) << StoredNotation(w);
       ASSERT_EQ(DisplayForm(w), " " + StoredDisplay(w)) << StoredNotation(w);
@@ -153,7 +193,7 @@ TEST(BundledLists, TheProgramReadsEveryWordAsTheBuilderDoes) {
 
 TEST(BundledLists, RoundTripThroughExpandAndBuild) {
   TempDir dir;
-  for (int n = 4; n <= 7; ++n) {
+  for (int n = 3; n <= 15; ++n) {
     std::ostringstream listing;
     Expand(Bundled(n), listing);
     WriteFile(dir / "listing.txt", listing.str());
@@ -163,6 +203,7 @@ TEST(BundledLists, RoundTripThroughExpandAndBuild) {
     o.outDir = dir / "again";
     Build(o);
     EXPECT_TRUE(ReadFile(dir / "again" / WordListName(n)) == ReadFile(Bundled(n))) << n;
+    EXPECT_TRUE(ReadFile(dir / "again" / ScoreFileName(n)) == ReadFile(BundledScores(n))) << n;
   }
 }
 

@@ -16,6 +16,10 @@ std::string Name(int n) {
   return std::to_string(n) + "LETTER.WLF";
 }
 
+std::string ScoreName(int n) {
+  return std::to_string(n) + "LETTER.SCO";
+}
+
 void UseVocabularyDir(World& w, const fs::path& dir) {
   Places p = w.g.files.GetPlaces();
   p.wordListDir = dir;
@@ -40,20 +44,21 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
 
-TEST(VocabularyStart, FirstStartWritesTheFourListsThenSearchesFindWords) {
+TEST(VocabularyStart, FirstStartWritesEveryListAndItsScoresThenSearchesFindWords) {
   World w;
   // The default directory does not exist yet.
   UseVocabularyDir(w, w.root / "data" / "gridel" / "wordlists");
   PrepareVocabulary(w.g.files, true);
-  for (int n = 4; n <= 7; ++n) {
-    const fs::path file = w.root / "data" / "gridel" / "wordlists" / Name(n);
-    ASSERT_TRUE(fs::exists(file)) << n;
-    EXPECT_TRUE(ReadFile(file) == *BuiltinWordList(Name(n))) << n;
-  }
+  for (int n = 3; n <= 15; ++n)
+    for (const std::string& name : {Name(n), ScoreName(n)}) {
+      const fs::path file = w.root / "data" / "gridel" / "wordlists" / name;
+      ASSERT_TRUE(fs::exists(file)) << name;
+      EXPECT_TRUE(ReadFile(file) == *BuiltinWordList(name)) << name;
+    }
   // Nothing else is left there (no temporary files).
   EXPECT_EQ(std::distance(fs::directory_iterator(w.root / "data" / "gridel" / "wordlists"),
                           fs::directory_iterator()),
-            4);
+            26);
   Search(w, "pa.is");
   auto found = Results(w);
   EXPECT_TRUE(Contains(found, "paRIs"));
@@ -72,6 +77,10 @@ TEST(VocabularyStart, ListsAlreadyThereAreKept) {
   EXPECT_EQ(ReadFile(w.words() / Name(7)), "");
   EXPECT_TRUE(ReadFile(w.words() / Name(4)) == *BuiltinWordList(Name(4)));
   EXPECT_TRUE(ReadFile(w.words() / Name(6)) == *BuiltinWordList(Name(6)));
+  // Scores go beside the lists written from the built-in ones, never beside the user's.
+  EXPECT_TRUE(ReadFile(w.words() / ScoreName(4)) == *BuiltinWordList(ScoreName(4)));
+  EXPECT_FALSE(fs::exists(w.words() / ScoreName(5)));
+  EXPECT_FALSE(fs::exists(w.words() / ScoreName(7)));
   Search(w, "z....");
   EXPECT_EQ(Results(w), std::vector<std::string>{"zebra"});
 }

@@ -6,10 +6,13 @@
 #include <cstring>
 #include <fstream>
 #include <iomanip>
+#include <set>
 #include <sstream>
 
+#include "builder/Scowl.h"
 #include "builder/WordListFile.h"
 #include "builder/WordNet.h"
+#include "wordlists/Scores.h"
 
 namespace gridel::builder {
 
@@ -28,12 +31,18 @@ std::string ReadFileOrFail(const fs::path& p) {
   return s.str();
 }
 
+enum class Source { Plain, ScowlWords, ScowlUpper, ScowlNames, WordNet };
+
 struct Candidate {
   Entry entry;
+  std::string text;  // as the source writes it
+  Source source = Source::Plain;
   int givenCode = -1;  // a code written beside the entry (as expand prints it)
+  int score = kDefaultScore;
 };
 
-// Reads one word file: one entry a line, optionally followed by a tab and its category code.
+// Reads one word file: one entry a line, optionally followed by a tab and its category code
+// (and, after the display form, a tab and its score).
 void ReadWordFile(const fs::path& p, std::vector<Candidate>& out, BuildReport& report) {
   const std::string text = ReadFileOrFail(p);
   size_t pos = 0;
@@ -54,11 +63,26 @@ void ReadWordFile(const fs::path& p, std::vector<Candidate>& out, BuildReport& r
     std::string_view word = line;
     if (size_t tab = line.find('\t'); tab != std::string_view::npos) {
       word = line.substr(0, tab);
-      std::string_view code = line.substr(tab + 1);
-      code = code.substr(0, code.find('\t'));
+      std::vector<std::string_view> fields;
+      for (size_t from = tab + 1;;) {
+        size_t next = line.find('\t', from);
+        fields.push_back(
+            line.substr(from, next == std::string_view::npos ? line.npos : next - from));
+        if (next == std::string_view::npos) break;
+        from = next + 1;
+      }
+      std::string_view code = fields[0];
       if (code.size() != 1 || code[0] < '0' || code[0] > '8')
         throw BuildError(where() + "the category code after the tab must be 0 to 8");
       c.givenCode = code[0] - '0';
+      if (fields.size() >= 3) {
+        std::string_view score = fields[2];
+        if (score.empty() || score.size() > 3 ||
+            score.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(score)) > kMaxScore)
+          throw BuildError(where() + "the score after the display form must be 0 to 100");
+        c.score = std::stoi(std::string(score));
+      }
     }
     ++report.entriesRead;
     Skip why = ParseEntry(word, c.entry);
@@ -72,12 +96,19 @@ void ReadWordFile(const fs::path& p, std::vector<Candidate>& out, BuildReport& r
     }
     if (c.givenCode == 8 && !c.entry.MultiPart())
       throw BuildError(where() + "code 8 needs an entry of more than one part");
+    c.text = std::string(word);
     out.push_back(std::move(c));
   }
 }
 
+std::string Upper(std::string_view name) {
+  std::string u;
+  for (char c : name) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
 // Writes every file under a temporary name first, so that a failure leaves nothing behind.
-void WriteAll(const fs::path& dir, const std::map<int, std::string>& texts) {
+void WriteAll(const fs::path& dir, const std::vector<std::pair<std::string, std::string>>& files) {
   std::error_code ec;
   const bool existed = fs::exists(dir, ec);
   if (existed && !fs::is_directory(dir, ec)) throw BuildError(dir.string() + ": not a directory");
@@ -90,12 +121,11 @@ void WriteAll(const fs::path& dir, const std::map<int, std::string>& texts) {
     for (auto& [tmp, final] : done) fs::remove(tmp, ignore);
     if (!existed) fs::remove(dir, ignore);
   };
-  for (const auto& [n, text] : texts) {
-    const std::string name = WordListName(n);
+  for (const auto& [name, bytes] : files) {
     fs::path final = dir / name;
-    // An existing list of another case ("5letter.wlf") is the one replaced.
+    // An existing file of another case ("5letter.wlf") is the one replaced.
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      if (LengthOfName(it->path().filename().string()) == n) final = it->path();
+      if (Upper(it->path().filename().string()) == Upper(name)) final = it->path();
     // Whatever stands in the way is found before any list is replaced.
     if (fs::exists(final, ec) && !fs::is_regular_file(final, ec)) {
       cleanUp();
@@ -103,12 +133,12 @@ void WriteAll(const fs::path& dir, const std::map<int, std::string>& texts) {
     }
     done.emplace_back(dir / ("." + name + ".tmp" + std::to_string(::getpid())), final);
   }
-  auto text = texts.begin();
+  auto file = files.begin();
   for (const auto& [tmp, final] : done) {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text->second.data(), static_cast<std::streamsize>(text->second.size()));
+    if (out) out.write(file->second.data(), static_cast<std::streamsize>(file->second.size()));
     if (out) out.close();
-    ++text;
+    ++file;
     if (!out) {
       int err = errno;
       cleanUp();
@@ -125,6 +155,81 @@ void WriteAll(const fs::path& dir, const std::map<int, std::string>& texts) {
   }
 }
 
+// A Roman numeral written the usual way: xxxv, clxv, mcmxc (not "mix"-like words, which the
+// rule asks of no SCOWL entry anyway).
+bool IsRomanNumeral(std::string_view k) {
+  if (k.empty() || k.find_first_not_of("mdclxvi") != std::string_view::npos) return false;
+  static const char* const kDigits[3][10] = {
+      {"", "c", "cc", "ccc", "cd", "d", "dc", "dcc", "dccc", "cm"},
+      {"", "x", "xx", "xxx", "xl", "l", "lx", "lxx", "lxxx", "xc"},
+      {"", "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix"}};
+  size_t at = 0;
+  while (at < k.size() && at < 4 && k[at] == 'm') ++at;
+  for (const auto& digits : kDigits) {
+    size_t best = 0;  // the longest digit that fits here
+    for (const char* d : digits) {
+      const size_t n = std::string_view(d).size();
+      if (n > best && k.substr(at, n) == d) best = n;
+    }
+    at += best;
+  }
+  return at == k.size();
+}
+
+bool HasVowel(std::string_view letters) {
+  return letters.find_first_of("aeiouy") != std::string_view::npos;
+}
+
+bool EndsWithContraction(std::string text) {
+  for (size_t at; (at = text.find("\xE2\x80\x99")) != std::string::npos;)
+    text.replace(at, 3, "'");  // a typographic apostrophe
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view end : {"n't", "'re", "'ve", "'ll", "'d", "'m", "'em"})
+    if (text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0)
+      return true;
+  return text.rfind("'tis", 0) == 0 || text.rfind("'twas", 0) == 0;
+}
+
+// What the cleaning rules know of all the sources together.
+struct CleaningContext {
+  std::unordered_set<std::string> wordKeys;       // SCOWL words and plain lists
+  std::unordered_set<std::string> nameKeys;       // SCOWL upper-case words and names
+  std::unordered_set<std::string> abbreviations;  // SCOWL abbreviations as written
+  std::unordered_set<std::string> contractions;   // SCOWL contractions as written
+  std::unordered_set<std::string> acronymKeys;    // the letters of an all-capital entry
+  const WordNet* wordNet = nullptr;
+  bool keepOffensive = false;
+};
+
+Removal Clean(const Candidate& c, const CleaningContext& x) {
+  if (c.givenCode >= 0) return Removal::None;  // a listing's entry was cleaned when it was built
+  const Entry& e = c.entry;
+  const bool scowl = c.source == Source::ScowlWords || c.source == Source::ScowlUpper ||
+                     c.source == Source::ScowlNames;
+  if (x.contractions.count(c.text) || (e.apostrophe && EndsWithContraction(c.text)))
+    return Removal::Contraction;
+  if (!scowl && x.abbreviations.count(c.text)) return Removal::Abbreviation;
+  if (c.source == Source::WordNet && IsRomanNumeral(e.key) && !x.wordKeys.count(e.key) &&
+      !x.nameKeys.count(e.key))
+    return Removal::RomanNumeral;
+  // A plain list is taken as written: only the sources' writing tells acronyms and brands.
+  if (c.source != Source::Plain && e.allCapitals) return Removal::Acronym;
+  // "Nato" for NATO: a rare name (SCOWL size 80, or WordNet alone) spelt as an acronym;
+  // common names that happen to be one too (Eva, Fred, Lisa) stay.
+  if (e.capitalised && c.score <= ScoreOfSize(80) && x.acronymKeys.count(e.key) &&
+      !x.wordKeys.count(e.key))
+    return Removal::Acronym;
+  if (c.source != Source::Plain && e.innerCapital) return Removal::Brand;
+  if (!HasVowel(e.letters) && c.source != Source::ScowlWords && c.source != Source::Plain)
+    return Removal::NoVowel;
+  // A capitalised entry common in SCOWL (sizes up to 50) is a given name or the like first:
+  // Tom, Mick and Jerry stay whatever WordNet's only capitalised senses of them say.
+  if (!x.keepOffensive && x.wordNet && !(e.capitalised && scowl && c.score >= ScoreOfSize(50)) &&
+      x.wordNet->IsOffensive(e.key, e.capitalised))
+    return Removal::Offensive;
+  return Removal::None;
+}
+
 const char* const kColumnNames[9] = {"ordinary", "plural", "foreign", "code3",    "proper",
                                      "myth",     "place",  "science", "multipart"};
 
@@ -135,7 +240,7 @@ bool ParseLengths(const std::string& text, int& lo, int& hi) {
     if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos)
       return false;
     v = std::stoi(s);
-    return v >= 4 && v <= 15;
+    return v >= 3 && v <= 15;
   };
   size_t dash = text.find('-');
   if (dash == std::string::npos) {
@@ -146,12 +251,20 @@ bool ParseLengths(const std::string& text, int& lo, int& hi) {
   return number(text.substr(0, dash), lo) && number(text.substr(dash + 1), hi) && lo <= hi;
 }
 
+const char* RemovalName(Removal r) {
+  static const char* const kNames[kRemovalKinds] = {
+      "kept",     "abbreviations",        "contractions", "Roman numerals", "without a vowel",
+      "acronyms", "brand-style capitals", "offensive"};
+  return kNames[static_cast<int>(r)];
+}
+
 int CategoryFor(const Entry& e, const WordNet* wordNet,
                 const std::unordered_set<std::string>& ordinaryKeys) {
   if (e.capitalised) {
     int c = wordNet ? wordNet->CategoryOf(e.key) : 0;
     return c ? c : 4;
   }
+  if (wordNet) return wordNet->IsNounPlural(e.key) ? 1 : e.accented ? 2 : 0;
   const std::string& k = e.key;
   const int n = e.Length();
   // The plural or verb form's s (or es) belongs to the last part: "ice-caps", not "ice-s".
@@ -168,6 +281,63 @@ BuildReport Build(const BuildOptions& o) {
   BuildReport report;
   std::vector<Candidate> all;
   for (const fs::path& p : o.wordFiles) ReadWordFile(p, all, report);
+  CleaningContext cleaning;
+  cleaning.keepOffensive = o.keepOffensive;
+  // Entries the rules leave out whatever else holds them: SCOWL's abbreviations, contractions
+  // and Roman numerals.
+  struct LeftOutClass {
+    Entry entry;
+    std::string text;
+    Removal why;
+  };
+  std::vector<LeftOutClass> leftOutClasses;
+  auto parse = [&](const std::string& text, Entry& e) {
+    ++report.entriesRead;
+    Skip why = ParseEntry(text, e);
+    if (why == Skip::Possessive) ++report.possessives;
+    if (why == Skip::OtherCharacters) ++report.leftOut;
+    return why == Skip::None;
+  };
+  if (o.scowlDir) {
+    std::vector<ScowlEntry> scowl;
+    try {
+      scowl = ReadScowl(*o.scowlDir, o.scowlMaxSize);
+    } catch (const std::runtime_error& e) {
+      throw BuildError(e.what());
+    }
+    for (ScowlEntry& s : scowl) {
+      Candidate c;
+      if (s.cls == ScowlClass::Abbreviations) cleaning.abbreviations.insert(s.text);
+      if (s.cls == ScowlClass::Contractions) cleaning.contractions.insert(s.text);
+      if (!parse(s.text, c.entry)) continue;
+      switch (s.cls) {
+        case ScowlClass::Abbreviations:
+          if (c.entry.allCapitals) cleaning.acronymKeys.insert(c.entry.key);
+          if (s.size <= o.scowlMaxSize)
+            leftOutClasses.push_back({std::move(c.entry), s.text, Removal::Abbreviation});
+          continue;
+        case ScowlClass::Contractions:
+          if (s.size <= o.scowlMaxSize)
+            leftOutClasses.push_back({std::move(c.entry), s.text, Removal::Contraction});
+          continue;
+        case ScowlClass::RomanNumerals:
+          leftOutClasses.push_back({std::move(c.entry), s.text, Removal::RomanNumeral});
+          continue;
+        case ScowlClass::Words:
+          c.source = Source::ScowlWords;
+          break;
+        case ScowlClass::Upper:
+          c.source = Source::ScowlUpper;
+          break;
+        case ScowlClass::ProperNames:
+          c.source = Source::ScowlNames;
+          break;
+      }
+      c.text = std::move(s.text);
+      c.score = ScoreOfSize(s.size);
+      all.push_back(std::move(c));
+    }
+  }
   std::optional<WordNet> wordNet;
   if (o.wordNetDir) {
     try {
@@ -175,84 +345,170 @@ BuildReport Build(const BuildOptions& o) {
     } catch (const std::runtime_error& e) {
       throw BuildError(e.what());
     }
+    cleaning.wordNet = &*wordNet;
     for (const std::string& lemma : wordNet->Lemmas()) {
       Candidate c;
-      ++report.entriesRead;
-      Skip why = ParseEntry(lemma, c.entry);
-      if (why == Skip::None) {
-        all.push_back(std::move(c));
-      } else if (why == Skip::Possessive) {
-        ++report.possessives;
-      } else {
-        ++report.leftOut;
-      }
+      if (!parse(lemma, c.entry)) continue;
+      if (c.entry.allCapitals) cleaning.acronymKeys.insert(c.entry.key);
+      c.text = lemma;
+      c.source = Source::WordNet;
+      // Met in WordNet's tagged corpus or not: a low score either way, below SCOWL's common
+      // sizes, and a fixed 10 for an entry never met there.
+      const int tags = wordNet->TagCount(c.entry.key);
+      c.score = tags == 0 ? 10 : std::min(45, 20 + tags);
+      all.push_back(std::move(c));
     }
   }
-  // Stems for the plural rule: the entries that are not names.
+  for (const Candidate& c : all) {
+    if (c.source == Source::ScowlWords || c.source == Source::Plain)
+      cleaning.wordKeys.insert(c.entry.key);
+    if (c.source == Source::ScowlUpper || c.source == Source::ScowlNames)
+      cleaning.nameKeys.insert(c.entry.key);
+    if (c.entry.allCapitals) cleaning.acronymKeys.insert(c.entry.key);
+  }
+
+  // Stems for the plural rule without WordNet: the entries that are not names.
   std::unordered_set<std::string> ordinaryKeys;
   for (const Candidate& c : all)
     if (c.givenCode < 0 ? !c.entry.capitalised : (c.givenCode < 4 || c.givenCode == 8))
       ordinaryKeys.insert(c.entry.key);
 
-  std::map<int, std::vector<std::string>> words;
+  std::map<int, std::vector<std::pair<std::string, int>>> words;
   for (int n = o.minLength; n <= o.maxLength; ++n) words[n];
+  std::unordered_set<std::string> keptLetters;
+  struct Left {
+    std::string letters, text;
+    Removal why;
+  };
+  std::vector<Left> removed;
+  auto inRange = [&](const Entry& e) {
+    return e.Length() >= o.minLength && e.Length() <= o.maxLength;
+  };
   for (const Candidate& c : all) {
-    const int n = c.entry.Length();
-    if (n < o.minLength || n > o.maxLength) continue;
+    if (!inRange(c.entry)) continue;
+    if (Removal r = Clean(c, cleaning); r != Removal::None) {
+      removed.push_back({c.entry.letters, c.text, r});
+      continue;
+    }
+    keptLetters.insert(c.entry.letters);
     int code = c.givenCode >= 0 ? c.givenCode
                                 : CategoryFor(c.entry, wordNet ? &*wordNet : nullptr, ordinaryKeys);
-    words[n].push_back(StoredForm(c.entry, code == 8 ? 0 : code));
+    words[c.entry.Length()].emplace_back(StoredForm(c.entry, code == 8 ? 0 : code), c.score);
   }
-  std::map<int, std::string> texts;
+  for (auto& l : leftOutClasses)
+    if (inRange(l.entry)) removed.push_back({l.entry.letters, l.text, l.why});
+  std::set<std::pair<std::string, Removal>> seen;
+  for (const Left& l : removed)
+    if (!keptLetters.count(l.letters) && seen.insert({l.letters, l.why}).second) {
+      ++report.removed[static_cast<int>(l.why)];
+      report.removedEntries.emplace_back(l.text, l.why);
+    }
+
+  std::vector<std::pair<std::string, std::string>> files;
   for (auto& [n, list] : words) {
-    texts[n] = CompressWords(std::move(list));
+    ScoredText t = CompressScored(std::move(list));
     auto& counts = report.written[n];
     counts.fill(0);
-    for (const std::string& w : ExpandWords(texts[n], n).words) ++counts[StoredCategory(w)];
+    for (const std::string& w : ExpandWords(t.text, n).words) ++counts[StoredCategory(w)];
+    files.emplace_back(ScoreFileName(n), MakeScoreFile(t.text, t.scores));
+    files.emplace_back(WordListName(n), std::move(t.text));
   }
-  WriteAll(o.outDir, texts);
+  WriteAll(o.outDir, files);
   return report;
 }
 
-void Expand(const fs::path& file, std::ostream& out) {
-  const int n = LengthOfName(file.filename().string());
-  if (n < 4 || n > 15)
-    throw BuildError(file.string() + ": not a word-list file name (4LETTER.WLF to 15LETTER.WLF)");
-  const std::string text = ReadFileOrFail(file);
-  Expanded e;
+namespace {
+
+// The words of a list file, read strictly.
+Expanded ReadList(const fs::path& file, int n, std::string& text) {
+  text = ReadFileOrFail(file);
   try {
-    e = ExpandWords(text, n);
+    return ExpandWords(text, n);
   } catch (const FormatError& f) {
     throw BuildError(file.string() + ":" + std::to_string(f.line) + ": " + f.what());
   }
-  for (const std::string& w : e.words)
-    out << StoredNotation(w) << '\t' << StoredCategory(w) << '\t' << StoredDisplay(w) << '\n';
 }
 
-CategoryCounts CountDirectory(const fs::path& dir) {
+// The scores of a list from the score file beside it (any case of its name), if it fits.
+std::optional<ScoreTable> ScoresBeside(const fs::path& list, int n, const std::string& text) {
+  std::error_code ec;
+  const std::string want = Upper(ScoreFileName(n));
+  for (fs::directory_iterator it(list.parent_path().empty() ? "." : list.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (Upper(it->path().filename().string()) != want) continue;
+    ScoreTable t = ReadScores(text, ReadFileOrFail(it->path()));
+    if (!t.stale && !t.missing) return t;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Expand(const fs::path& file, std::ostream& out) {
+  const int n = LengthOfName(file.filename().string());
+  if (n < 3 || n > 15)
+    throw BuildError(file.string() + ": not a word-list file name (3LETTER.WLF to 15LETTER.WLF)");
+  std::string text;
+  const Expanded e = ReadList(file, n, text);
+  const std::optional<ScoreTable> scores = ScoresBeside(file, n, text);
+  for (size_t i = 0; i < e.words.size(); ++i) {
+    const std::string& w = e.words[i];
+    out << StoredNotation(w) << '\t' << StoredCategory(w) << '\t' << StoredDisplay(w);
+    if (scores) out << '\t' << ScoreOf(*scores, i);
+    out << '\n';
+  }
+}
+
+DirectoryCounts CountDirectory(const fs::path& dir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw BuildError(dir.string() + ": not a directory");
   std::map<int, fs::path> files;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     int n = LengthOfName(it->path().filename().string());
-    if (n >= 4 && n <= 15 && it->is_regular_file(ec)) files[n] = it->path();
+    if (n >= 3 && n <= 15 && it->is_regular_file(ec)) files[n] = it->path();
   }
   if (ec) throw BuildError(dir.string() + ": cannot read the directory: " + ec.message());
   if (files.empty()) throw BuildError(dir.string() + ": no word-list files (nLETTER.WLF)");
-  CategoryCounts counts;
+  DirectoryCounts counts;
   for (const auto& [n, path] : files) {
-    const std::string text = ReadFileOrFail(path);
-    Expanded e;
-    try {
-      e = ExpandWords(text, n);
-    } catch (const FormatError& f) {
-      throw BuildError(path.string() + ":" + std::to_string(f.line) + ": " + f.what());
-    }
-    auto& c = counts[n];
+    std::string text;
+    const Expanded e = ReadList(path, n, text);
+    auto& c = counts.categories[n];
     c.fill(0);
     for (const std::string& w : e.words) ++c[StoredCategory(w)];
+    auto& b = counts.bands[n];
+    b.fill(0);
+    const std::optional<ScoreTable> scores = ScoresBeside(path, n, text);
+    for (size_t i = 0; i < e.words.size(); ++i)
+      ++b[scores && i < scores->scores.size() ? std::min(ScoreOf(*scores, i) / 20, 4) : 5];
   }
   return counts;
+}
+
+void PrintBands(const std::map<int, std::array<long, 6>>& bands, std::ostream& out) {
+  static const char* const kBands[6] = {"0-19", "20-39", "40-59", "60-79", "80-100", "unscored"};
+  out << std::left << std::setw(7) << "score" << std::right;
+  for (const char* name : kBands) out << std::setw(10) << name;
+  out << '\n';
+  std::array<long, 6> total{};
+  auto row = [&](const std::string& label, const std::array<long, 6>& b) {
+    out << std::left << std::setw(7) << label << std::right;
+    for (long v : b) out << std::setw(10) << v;
+    out << '\n';
+  };
+  for (const auto& [n, b] : bands) {
+    row(std::to_string(n), b);
+    for (int i = 0; i < 6; ++i) total[i] += b[i];
+  }
+  row("all", total);
+}
+
+void PrintRemovals(const BuildReport& report, std::ostream& out) {
+  out << "left out by the cleaning rules:";
+  for (int r = 1; r < kRemovalKinds; ++r)
+    out << (r > 1 ? "," : "") << ' ' << report.removed[r] << ' '
+        << RemovalName(static_cast<Removal>(r));
+  out << '\n';
 }
 
 void PrintCounts(const CategoryCounts& counts, std::ostream& out) {

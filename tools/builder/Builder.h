@@ -26,23 +26,45 @@ class WordNet;
 using CategoryCounts = std::map<int, std::array<long, 9>>;
 
 struct BuildOptions {
-  std::vector<std::filesystem::path> wordFiles;
+  std::vector<std::filesystem::path> wordFiles;   // plain lists, one entry a line
+  std::optional<std::filesystem::path> scowlDir;  // /usr/share/dict/scowl
+  int scowlMaxSize = 80;                          // the rarest SCOWL size taken
   std::optional<std::filesystem::path> wordNetDir;
-  int minLength = 4;
-  int maxLength = 7;
+  bool keepOffensive = false;
+  int minLength = 3;
+  int maxLength = 15;
   std::filesystem::path outDir;
 };
 
+// Why an entry that reads well was still left out of the vocabulary.
+enum class Removal {
+  None,
+  Abbreviation,  // SCOWL's abbreviations, and WordNet lemmas written as one of them
+  Contraction,   // don't, they're
+  RomanNumeral,  // xxxv, clxv
+  NoVowel,       // bldg: no a, e, i, o, u or y, and no SCOWL word
+  Acronym,       // NATO, and Nato where NATO is the acronym
+  Brand,         // eBay, iPod, PlayStation
+  Offensive,     // marked so by WordNet (kept with keepOffensive)
+};
+inline constexpr int kRemovalKinds = 8;
+const char* RemovalName(Removal r);
+
 struct BuildReport {
-  long entriesRead = 0;    // lines and lemmas looked at
-  long leftOut = 0;        // digits or other characters
-  long possessives = 0;    // ending in 's
-  CategoryCounts written;  // words per length and category
+  long entriesRead = 0;  // lines and lemmas looked at
+  long leftOut = 0;      // digits or other characters
+  long possessives = 0;  // ending in 's
+  // Entries of the lengths built left out by the cleaning rules, by rule: each set of letters
+  // once, and only where no kept entry has them.
+  std::array<long, kRemovalKinds> removed{};
+  std::vector<std::pair<std::string, Removal>> removedEntries;  // those entries, as written
+  CategoryCounts written;                                       // words per length and category
 };
 
 // The category the rules give an entry: 4 to 7 for a capitalised one (WordNet deciding 5 to
-// 7), 1 for an ordinary word whose stem without s or es is an ordinary entry, 2 for one with
-// accents, else 0 (which a multi-part word stores as 8).
+// 7); 1 for an inflected plural of a noun (by WordNet's morphology; without WordNet, an
+// ordinary word whose stem without s or es is an ordinary entry); 2 for one with accents; else
+// 0 (which a multi-part word stores as 8).
 int CategoryFor(const Entry& e, const WordNet* wordNet,
                 const std::unordered_set<std::string>& ordinaryKeys);
 
@@ -50,15 +72,23 @@ int CategoryFor(const Entry& e, const WordNet* wordNet,
 // asked. The files appear together or not at all.
 BuildReport Build(const BuildOptions& options);
 
-// Prints each stored word of a word-list file: its notation ("new_yORk"), category code and
-// display form, separated by tabs. Such lines read back by Build give the same file.
+// Prints each stored word of a word-list file: its notation ("new_yORk"), category code,
+// display form and, where a fitting score file lies beside the list, its score, separated by
+// tabs. Such lines read back by Build give the same files.
 void Expand(const std::filesystem::path& file, std::ostream& out);
 
-// Counts the words of every nLETTER.WLF (4 to 15) in dir.
-CategoryCounts CountDirectory(const std::filesystem::path& dir);
+// Counts the words of every nLETTER.WLF (3 to 15) in dir, and with scores, the words per score
+// band of each length (from nLETTER.SCO; a list without a fitting one counts as unscored).
+struct DirectoryCounts {
+  CategoryCounts categories;
+  std::map<int, std::array<long, 6>> bands;  // 0-19, 20-39, 40-59, 60-79, 80-100, unscored
+};
+DirectoryCounts CountDirectory(const std::filesystem::path& dir);
 void PrintCounts(const CategoryCounts& counts, std::ostream& out);
+void PrintBands(const std::map<int, std::array<long, 6>>& bands, std::ostream& out);
+void PrintRemovals(const BuildReport& report, std::ostream& out);
 
-// "4-7" or "5": the lengths, each 4 to 15; false for anything else.
+// "4-7" or "5": the lengths, each 3 to 15; false for anything else.
 bool ParseLengths(const std::string& text, int& lo, int& hi);
 
 }  // namespace gridel::builder

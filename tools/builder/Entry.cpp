@@ -30,7 +30,7 @@ char FoldAccent(char32_t c) {
 }
 
 bool IsSeparator(char32_t c) {
-  return c == '-' || c == ' ' || c == '\'' || c == '_' || c == 0x2019;
+  return c == '-' || c == ' ' || c == '_';
 }
 bool IsApostrophe(char32_t c) {
   return c == '\'' || c == 0x2019;
@@ -95,9 +95,16 @@ Skip ParseEntry(std::string_view utf8, Entry& out) {
 
   bool pendingBreak = false;
   bool first = true;
+  std::string part;  // the letters of the current part as written
+  int capitals = 0;
   for (char32_t c : text) {
+    if (IsApostrophe(c)) {
+      out.apostrophe = out.apostrophe || !out.letters.empty();
+      continue;
+    }
     if (IsSeparator(c)) {
       pendingBreak = !out.letters.empty();
+      part.clear();
       continue;
     }
     if (IsCombiningMark(c)) {
@@ -114,8 +121,16 @@ Skip ParseEntry(std::string_view utf8, Entry& out) {
     } else {
       return Skip::OtherCharacters;
     }
-    if (first) out.capitalised = letter >= 'A' && letter <= 'Z';
+    const bool capital = letter >= 'A' && letter <= 'Z';
+    if (first) out.capitalised = capital;
     first = false;
+    if (pendingBreak) part.clear();
+    // McDonald and MacArthur are names; eBay and PlayStation are brands.
+    if (capital && !part.empty() && part.back() >= 'a' && part.back() <= 'z' && part != "Mc" &&
+        part != "Mac")
+      out.innerCapital = true;
+    part += letter;
+    capitals += capital;
     char lower = static_cast<char>(letter | 0x20);
     if (pendingBreak) out.key += '_';
     out.key += lower;
@@ -123,6 +138,7 @@ Skip ParseEntry(std::string_view utf8, Entry& out) {
     out.partStart.push_back(pendingBreak);
     pendingBreak = false;
   }
+  out.allCapitals = out.letters.size() >= 2 && capitals == static_cast<int>(out.letters.size());
   return out.letters.empty() ? Skip::Empty : Skip::None;
 }
 

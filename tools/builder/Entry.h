@@ -15,15 +15,19 @@ struct Entry {
   std::vector<bool> partStart;  // per letter: the first letter of a later part
   bool capitalised = false;     // the first letter was upper case
   bool accented = false;        // some letter carried an accent
+  bool allCapitals = false;     // two letters or more, every one a capital: "NATO"
+  bool innerCapital = false;    // a capital after a small letter of its part: "eBay", "iPod"
+  bool apostrophe = false;      // an apostrophe between letters: "don't", "Baha'i"
   // The lookup key: letters with "_" before each later part ("new_york").
   std::string key;
   int Length() const { return static_cast<int>(letters.size()); }
   bool MultiPart() const;
 };
 
-// Reads one entry (UTF-8 text, already validated). Hyphens, blanks, apostrophes and
-// underscores separate parts; accented Latin letters fold to their base letter; anything else
-// (digits, full stops, ligatures) leaves the entry out, and so does a trailing "'s".
+// Reads one entry (UTF-8 text, already validated). Hyphens, blanks and underscores separate
+// parts; an apostrophe is dropped and joins the letters around it; accented Latin letters fold
+// to their base letter; anything else (digits, full stops, ligatures) leaves the entry out, and
+// so does a trailing "'s".
 Skip ParseEntry(std::string_view utf8, Entry& out);
 
 // The stored form: lower case letters, the category in the case of the last three, 128 added

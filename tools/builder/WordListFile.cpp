@@ -23,21 +23,33 @@ bool StoredLess(std::string_view a, std::string_view b) {
   });
 }
 
-std::string CompressWords(std::vector<std::string> words) {
-  std::sort(words.begin(), words.end(),
-            [](const std::string& a, const std::string& b) { return StoredLess(a, b); });
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  std::string text;
+ScoredText CompressScored(std::vector<std::pair<std::string, int>> words) {
+  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return StoredLess(a.first, b.first);
+    return a.second > b.second;  // the best score of a word first
+  });
+  ScoredText out;
   std::string_view previous;
-  for (const std::string& w : words) {
+  bool first = true;
+  for (const auto& [w, score] : words) {
+    if (!first && previous == w) continue;  // a duplicate keeps its best score
     size_t shared = 0;
     if (previous.size() == w.size())
       while (shared < w.size() && previous[shared] == w[shared]) ++shared;
-    text.append(w, shared);
-    text += "\r\n";
+    out.text.append(w, shared);
+    out.text += "\r\n";
+    out.scores.push_back(static_cast<uint8_t>(std::clamp(score, 0, 100)));
     previous = w;
+    first = false;
   }
-  return text;
+  return out;
+}
+
+std::string CompressWords(std::vector<std::string> words) {
+  std::vector<std::pair<std::string, int>> scored;
+  scored.reserve(words.size());
+  for (std::string& w : words) scored.emplace_back(std::move(w), 0);
+  return CompressScored(std::move(scored)).text;
 }
 
 Expanded ExpandWords(std::string_view text, int n) {

@@ -1,9 +1,11 @@
 #pragma once
 // The word-list file: sorted stored words of one length, each line holding the characters
 // from the first one that differs from the word before, lines ended by CR LF.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gridel::builder {
@@ -20,6 +22,14 @@ bool StoredLess(std::string_view a, std::string_view b);
 
 // Sorts, drops duplicates and compresses words of one length into file text.
 std::string CompressWords(std::vector<std::string> words);
+
+// The same for words with their scores: the file text and one score (0 to 100) per line; a
+// word given twice keeps its better score.
+struct ScoredText {
+  std::string text;
+  std::vector<uint8_t> scores;
+};
+ScoredText CompressScored(std::vector<std::pair<std::string, int>> words);
 
 struct Expanded {
   std::vector<std::string> words;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 
 #include "builder/Entry.h"
 
@@ -102,16 +103,45 @@ bool KeyOf(std::string_view lemma, std::string& key, bool* capitalised = nullptr
   return true;
 }
 
+// Glosses that say themselves that the words are offensive: "(ethnic slur) offensive term
+// for ...", "obscene terms for ...", "(derogatory) ...".
+bool IsOffensiveGloss(std::string_view gloss) {
+  std::string g;
+  for (char c : gloss.substr(0, 80))
+    g += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* mark : {"(ethnic slur)", "offensive term", "offensive name", "obscene term",
+                           "obscene word", "(vulgar", "(obscene", "(disparaging", "(derogatory"})
+    if (g.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+bool WrittenLower(std::string_view lemma) {
+  return std::none_of(lemma.begin(), lemma.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// What one synset of any part of speech says of its words' standing.
+struct SenseInfo {
+  int lexFile = 0;
+  std::vector<std::string> keys;
+  bool offensiveGloss = false;
+  std::vector<bool> capitalised;                // per lemma
+  std::vector<std::pair<uint32_t, int>> usage;  // usage-domain synset, lemma number (0: all)
+  std::vector<bool> offensive;                  // per lemma, once resolved
+};
+
 }  // namespace
 
 WordNet WordNet::Load(const fs::path& dir) {
   WordNet wn;
   std::unordered_map<uint32_t, uint32_t> byOffset;
   std::vector<std::vector<uint32_t>> rawHypernyms;
+  const char* const posNames[4] = {"noun", "verb", "adj", "adv"};
+  std::unordered_map<uint32_t, SenseInfo> info[4];
 
-  for (const char* pos : {"noun", "verb", "adj", "adv"}) {
+  for (int posIndex = 0; posIndex < 4; ++posIndex) {
+    const char* pos = posNames[posIndex];
     const fs::path file = dir / (std::string("data.") + pos);
-    const bool noun = std::string_view(pos) == "noun";
+    const bool noun = posIndex == 0;
     std::string text = ReadWhole(file);
     ForEachLine(text, [&](int lineNo, std::string_view line) {
       auto bad = [&] {
@@ -129,12 +159,26 @@ WordNet WordNet::Load(const fs::path& dir) {
       Synset s;
       s.lexFile = static_cast<int>(lexFile);
       s.mythGloss = IsMythGloss(gloss);
+      SenseInfo& si = info[posIndex][offset];
+      si.lexFile = static_cast<int>(lexFile);
+      si.offensiveGloss = IsOffensiveGloss(gloss);
       for (uint32_t i = 0; i < count; ++i) {
         std::string lemma(WithoutMarker(f[4 + 2 * i]));
+        std::string key;
+        bool capitalised = false;
+        if (KeyOf(lemma, key, &capitalised)) {
+          wn.allKeys_.insert(key);
+          if (WrittenLower(lemma)) {
+            wn.lowerKeys_.insert(key);
+            if (noun) wn.lowerNounKeys_.insert(key);
+          }
+          if (capitalised) wn.capitalisedKeys_.insert(key);
+        }
+        si.keys.push_back(key);
+        si.capitalised.push_back(capitalised);
         wn.lemmas_.push_back(lemma);
         if (noun) s.lemmas.push_back(std::move(lemma));
       }
-      if (!noun) return;
       size_t at = 4 + 2 * size_t{count};
       uint32_t pointers = 0;
       if (!ParseNumber(f[at], 10, pointers) || f.size() < at + 1 + 4 * size_t{pointers}) bad();
@@ -143,13 +187,16 @@ WordNet WordNet::Load(const fs::path& dir) {
         std::string_view symbol = f[at + 1 + 4 * p];
         std::string_view target = f[at + 2 + 4 * p];
         std::string_view targetPos = f[at + 3 + 4 * p];
-        if ((symbol == "@" || symbol == "@i") && targetPos == "n") {
-          uint32_t t = 0;
-          if (!ParseNumber(target, 10, t)) bad();
+        uint32_t t = 0, sourceTarget = 0;
+        if (!ParseNumber(target, 10, t) || !ParseNumber(f[at + 4 + 4 * p], 16, sourceTarget)) bad();
+        if (symbol == ";u" && targetPos == "n")
+          si.usage.emplace_back(t, static_cast<int>(sourceTarget >> 8));
+        if (noun && (symbol == "@" || symbol == "@i") && targetPos == "n") {
           hyper.push_back(t);
           if (symbol == "@i") s.instance = true;
         }
       }
+      if (!noun) return;
       byOffset[offset] = static_cast<uint32_t>(wn.synsets_.size());
       wn.synsets_.push_back(std::move(s));
       rawHypernyms.push_back(std::move(hyper));
@@ -160,24 +207,132 @@ WordNet WordNet::Load(const fs::path& dir) {
       if (auto it = byOffset.find(off); it != byOffset.end())
         wn.synsets_[i].hypernyms.push_back(it->second);
 
-  const fs::path index = dir / "index.noun";
-  std::string text = ReadWhole(index);
-  ForEachLine(text, [&](int lineNo, std::string_view line) {
-    auto f = Fields(line);
-    uint32_t senses = 0, pointers = 0;
-    if (f.size() < 4 || !ParseNumber(f[2], 10, senses) || !ParseNumber(f[3], 10, pointers) ||
-        f.size() < 4 + size_t{pointers} + 2 + senses)
-      throw std::runtime_error(index.string() + ":" + std::to_string(lineNo) +
-                               ": not a WordNet index line");
-    std::string key;
-    if (!KeyOf(f[0], key)) return;
-    auto& list = wn.senses_[key];
-    for (uint32_t i = 0; i < senses; ++i) {
-      uint32_t off = 0;
-      if (ParseNumber(f[4 + pointers + 2 + i], 10, off))
-        if (auto it = byOffset.find(off); it != byOffset.end()) list.push_back(it->second);
+  // The usage domains whose members are offensive, and so the words each synset marks.
+  std::unordered_set<uint32_t> offensiveDomains;
+  for (const auto& [offset, si] : info[0])
+    if (si.lexFile == 10)
+      for (const std::string& k : si.keys)
+        if (k == "ethnic_slur" || k == "obscenity" || k == "vulgarism" || k == "disparagement" ||
+            k == "derogation")
+          offensiveDomains.insert(offset);
+  for (auto& byPos : info)
+    for (auto& [offset, si] : byPos) {
+      si.offensive.assign(si.keys.size(), si.offensiveGloss);
+      for (auto [domain, lemma] : si.usage)
+        if (offensiveDomains.count(domain))
+          for (size_t i = 0; i < si.keys.size(); ++i)
+            if (lemma == 0 || static_cast<size_t>(lemma) == i + 1) si.offensive[i] = true;
     }
-  });
+
+  // Corpus counts by sense: "ice_cap%1:17:00:: 1 3" is sense 1 of the noun, tagged 3 times.
+  std::unordered_map<std::string, int> senseTags;  // "key pos senseNumber"
+  {
+    const fs::path file = dir / "cntlist.rev";
+    std::string text = ReadWhole(file);
+    ForEachLine(text, [&](int lineNo, std::string_view line) {
+      auto f = Fields(line);
+      size_t percent = f.empty() ? std::string_view::npos : f[0].find('%');
+      uint32_t senseNo = 0, tags = 0;
+      if (f.size() != 3 || percent == std::string_view::npos || percent + 1 >= f[0].size() ||
+          !ParseNumber(f[1], 10, senseNo) || !ParseNumber(f[2], 10, tags))
+        throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
+                                 ": not a WordNet count line");
+      std::string key;
+      if (!KeyOf(f[0].substr(0, percent), key)) return;
+      const char type = f[0][percent + 1];
+      const int pos = type == '1' ? 0 : type == '2' ? 1 : type == '4' ? 3 : 2;
+      senseTags[key + ' ' + std::to_string(pos) + ' ' + std::to_string(senseNo)] +=
+          static_cast<int>(tags);
+      wn.tagCounts_[key] += static_cast<int>(tags);
+    });
+  }
+
+  struct Sense {
+    int pos, lexFile;
+    bool capitalised, offensive;
+    int tags;
+  };
+  std::unordered_map<std::string, std::vector<Sense>> keySenses;  // noun, verb, adj, adv
+  for (int posIndex = 0; posIndex < 4; ++posIndex) {
+    const fs::path index = dir / (std::string("index.") + posNames[posIndex]);
+    std::string text = ReadWhole(index);
+    ForEachLine(text, [&](int lineNo, std::string_view line) {
+      auto f = Fields(line);
+      uint32_t senses = 0, pointers = 0;
+      if (f.size() < 4 || !ParseNumber(f[2], 10, senses) || !ParseNumber(f[3], 10, pointers) ||
+          f.size() < 4 + size_t{pointers} + 2 + senses)
+        throw std::runtime_error(index.string() + ":" + std::to_string(lineNo) +
+                                 ": not a WordNet index line");
+      std::string key;
+      if (!KeyOf(f[0], key)) return;
+      auto& list = keySenses[key];
+      for (uint32_t i = 0; i < senses; ++i) {
+        uint32_t off = 0;
+        if (!ParseNumber(f[4 + pointers + 2 + i], 10, off)) continue;
+        if (posIndex == 0)
+          if (auto it = byOffset.find(off); it != byOffset.end())
+            wn.senses_[key].push_back(it->second);
+        auto it = info[posIndex].find(off);
+        if (it == info[posIndex].end()) continue;
+        const SenseInfo& si = it->second;
+        for (size_t k = 0; k < si.keys.size(); ++k) {
+          if (si.keys[k] != key) continue;
+          auto tags =
+              senseTags.find(key + ' ' + std::to_string(posIndex) + ' ' + std::to_string(i + 1));
+          list.push_back({posIndex, si.lexFile, si.capitalised[k], si.offensive[k],
+                          tags == senseTags.end() ? 0 : tags->second});
+          break;
+        }
+      }
+    });
+  }
+  // Of the senses of one written form (in lower case, or capitalised; all senses where WordNet
+  // writes the word only the other way), of one part of speech or of all: offensive when
+  //  - a marked sense is met in the corpus at least as often as any other, or
+  //  - besides the marked senses there are only untagged terms for a person ("cunt"), or
+  //  - every noun sense is marked and no sense of another part of speech is met ("fuck").
+  // So "boy", "cock" and "queer", whose plain senses are in use, and "taco", whose plain sense
+  // is food, stay.
+  for (const auto& [key, list] : keySenses)
+    for (int cap = 0; cap < 2; ++cap) {
+      const bool anyOfCase = std::any_of(
+          list.begin(), list.end(), [&](const Sense& s) { return s.capitalised == (cap == 1); });
+      for (int pos = 0; pos <= 4; ++pos) {
+        int markedTags = -1, otherTags = 0, otherPosTags = 0;
+        bool othersInsults = true, nounsMarked = true;
+        for (const Sense& s : list) {
+          if ((anyOfCase && s.capitalised != (cap == 1)) || (pos < 4 && s.pos != pos)) continue;
+          if (s.offensive) {
+            markedTags = std::max(markedTags, s.tags);
+          } else {
+            otherTags = std::max(otherTags, s.tags);
+            othersInsults = othersInsults && s.pos == 0 && s.lexFile == 18 && s.tags == 0;
+            nounsMarked = nounsMarked && s.pos != 0;
+            if (s.pos != 0) otherPosTags = std::max(otherPosTags, s.tags);
+          }
+        }
+        if (markedTags < 0) continue;
+        if ((markedTags > 0 && markedTags >= otherTags) || othersInsults ||
+            (nounsMarked && otherPosTags == 0))
+          wn.offensive_[cap][pos].insert(key);
+      }
+    }
+
+  const char* const excNames[3] = {"noun.exc", "verb.exc", "adj.exc"};
+  for (int pos = 0; pos < 3; ++pos) {
+    const fs::path file = dir / excNames[pos];
+    std::string text = ReadWhole(file);
+    ForEachLine(text, [&](int lineNo, std::string_view line) {
+      auto f = Fields(line);
+      if (f.size() < 2)
+        throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
+                                 ": not a WordNet exception line");
+      std::string form, base;
+      if (!KeyOf(f[0], form)) return;
+      for (size_t i = 1; i < f.size(); ++i)
+        if (KeyOf(f[i], base)) wn.exceptions_[pos].emplace(form, base);
+    });
+  }
 
   // The synsets under which a named thing counts as a place, a being of myth or fiction, or a
   // taxonomic group or mineral, given by their first lemma and lexicographer file.
@@ -277,6 +432,74 @@ int WordNet::CategoryOf(const std::string& key) const {
     return 0;
   }
   return 0;
+}
+
+namespace {
+
+// The regular endings WordNet's morphology undoes, per part of speech: noun, verb, adjective.
+struct Ending {
+  const char* suffix;
+  const char* replacement;
+};
+const std::vector<Ending> kEndings[3] = {
+    {{"s", ""},
+     {"ses", "s"},
+     {"xes", "x"},
+     {"zes", "z"},
+     {"ches", "ch"},
+     {"shes", "sh"},
+     {"men", "man"},
+     {"ies", "y"}},
+    {{"s", ""},
+     {"ies", "y"},
+     {"es", "e"},
+     {"es", ""},
+     {"ed", "e"},
+     {"ed", ""},
+     {"ing", "e"},
+     {"ing", ""}},
+    {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}},
+};
+
+}  // namespace
+
+std::vector<std::string> WordNet::BaseForms(const std::string& key, int pos) const {
+  std::vector<std::string> out;
+  auto range = exceptions_[pos].equal_range(key);
+  for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+  // The ending belongs to the last part: ice_caps -> ice_cap.
+  const size_t lastPart = key.rfind('_') == std::string::npos ? 0 : key.rfind('_') + 1;
+  for (const Ending& e : kEndings[pos]) {
+    const std::string_view suffix = e.suffix;
+    if (key.size() - lastPart <= suffix.size() ||
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    out.push_back(key.substr(0, key.size() - suffix.size()) + e.replacement);
+  }
+  return out;
+}
+
+bool WordNet::IsNounPlural(const std::string& key) const {
+  if (lowerKeys_.count(key)) return false;
+  for (const std::string& base : BaseForms(key, 0))
+    if (base != key && lowerNounKeys_.count(base)) return true;
+  return false;
+}
+
+bool WordNet::IsOffensive(const std::string& key, bool capitalised) const {
+  const int cap = capitalised ? 1 : 0;
+  if (offensive_[cap][4].count(key)) return true;
+  // A lemma of its own is judged by its own senses: "cocked" (the verb) is no "cock".
+  if ((capitalised ? capitalisedKeys_ : lowerKeys_).count(key)) return false;
+  for (int pos = 0; pos < 3; ++pos)
+    for (const std::string& base : BaseForms(key, pos))
+      if (base != key && offensive_[cap][pos].count(base)) return true;
+  return false;
+}
+
+int WordNet::TagCount(const std::string& key) const {
+  auto it = tagCounts_.find(key);
+  return it == tagCounts_.end() ? 0 : it->second;
 }
 
 }  // namespace gridel::builder

@@ -1,18 +1,21 @@
 #pragma once
-// What a WordNet 3 database says about entries: the lemmas it holds, and whether a capitalised
-// entry names a place, a being of myth or fiction, or a taxonomic group or mineral.
+// What a WordNet 3 database says about entries: the lemmas it holds, whether a capitalised
+// entry names a place, a being of myth or fiction, or a taxonomic group or mineral, whether an
+// entry is the inflected plural of a noun, whether it is marked offensive, and how often its
+// senses were met in the tagged corpus.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace gridel::builder {
 
 class WordNet {
  public:
-  // Reads data.noun, data.verb, data.adj, data.adv and index.noun from dir. A missing or
-  // malformed file is a std::runtime_error naming the file (and line).
+  // Reads data.*, index.* (noun, verb, adj, adv), noun.exc, verb.exc, adj.exc and cntlist.rev
+  // from dir. A missing or malformed file is a std::runtime_error naming the file (and line).
   static WordNet Load(const std::filesystem::path& dir);
 
   // Every lemma as WordNet writes it ("New_York", "ice_cap"), adjective markers removed.
@@ -22,6 +25,23 @@ class WordNet {
   // capitalised makes of it: 6 (place), 5 (myth or fiction), 7 (taxonomic group, species,
   // mineral), or 0 (none of these, or no such sense).
   int CategoryOf(const std::string& key) const;
+
+  // True for the inflected plural of a noun: the key is no lemma of its own (written in lower
+  // case, of any part of speech), and the exception list or a regular ending of the last part
+  // (-s, -ses, -xes, -zes, -ches, -shes, -men, -ies) leads to a lower-case noun lemma.
+  bool IsNounPlural(const std::string& key) const;
+
+  // True when WordNet marks the entry (written in lower case, or capitalised), or the lemma
+  // of the same part of speech it is an inflection of, as an ethnic slur, an obscenity, a
+  // vulgarism, a disparagement or a derogation, in its commonest sense (see Load).
+  bool IsOffensive(const std::string& key, bool capitalised) const;
+
+  // How often the senses of the key were tagged in WordNet's corpus (cntlist.rev), all parts of
+  // speech together.
+  int TagCount(const std::string& key) const;
+
+  // A lemma of any part of speech (any case) has this key.
+  bool HasKey(const std::string& key) const { return allKeys_.count(key) > 0; }
 
  private:
   struct Synset {
@@ -33,12 +53,25 @@ class WordNet {
   };
   int ClassOf(uint32_t synset) const;
   bool IsGenusWord(const std::string& key) const;
+  // The lemma keys an inflected form may come from, by the exception list and the endings of
+  // that part of speech (0 noun, 1 verb, 2 adjective).
+  std::vector<std::string> BaseForms(const std::string& key, int pos) const;
 
   std::vector<std::string> lemmas_;
   std::vector<Synset> synsets_;
   std::unordered_map<std::string, std::vector<uint32_t>> senses_;  // key -> noun synsets
   std::vector<bool> placeHead_, mythHead_, scienceHead_, structureHead_, personHead_;
   mutable std::vector<int8_t> class_;  // memo of ClassOf, -1 unknown
+
+  std::unordered_set<std::string> allKeys_;        // keys of lemmas in any case
+  std::unordered_set<std::string> lowerKeys_;      // keys of lemmas written in lower case
+  std::unordered_set<std::string> lowerNounKeys_;  // the same, nouns only
+  std::unordered_multimap<std::string, std::string> exceptions_[3];  // form -> lemma
+  std::unordered_set<std::string> capitalisedKeys_;  // keys of lemmas written capitalised
+  // Offensive lemma keys: [0] written in lower case, [1] capitalised; by part of speech (noun,
+  // verb, adjective, adverb) and [4] of all together.
+  std::unordered_set<std::string> offensive_[2][5];
+  std::unordered_map<std::string, int> tagCounts_;
 };
 
 }  // namespace gridel::builder
