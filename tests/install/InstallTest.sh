@@ -33,7 +33,7 @@ run() { env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" LC_ALL=C.UTF-8
 [ "$(run gridel --version)" = "gridel $version" ] || fail "gridel --version: $(run gridel --version)"
 found=$(run gridel find c..t) || fail "installed gridel find c..t failed"
 grep -qx cart <<<"$found" || fail "installed gridel find c..t does not find cart"
-[ "$found" = "$("$build/gridel" find c..t)" ] || fail "installed and built gridel find c..t differ"
+[ "$found" = "$(run "$build/gridel" find c..t)" ] || fail "installed and built gridel find c..t differ"
 [ -z "$(ls -A "$work/home")" ] || fail "gridel find wrote into the home directory"
 run gridel-wordlists help | grep -q 'gridel-wordlists build' || fail "installed gridel-wordlists help"
 
