@@ -32,6 +32,24 @@ TEST(SlotCheck, OneDeadSlotIsMarkedUntilTheNextKey) {
   EXPECT_EQ(GridRow(w.g, 1), "QZ    ");
 }
 
+TEST(SlotCheck, MarksInTheCompactDrawingOfALargeFrame) {
+  // 13 x 13, all blocks but row 1 and column 13: QZ... in row 1 fits no word, column 13 does.
+  std::vector<std::string> rows(13, std::string(12, '+') + " ");
+  rows[0] = "QZ           ";
+  EditorRun e("<Down><Enter>BIG<Enter><F2><snap>", [&](World& w) {
+    w.WordList(13, {"quartzquartzq", "zzzzzzzzzzzzz", "abcdefghijklm"});
+    std::string bytes;
+    for (const auto& r : rows) bytes += r + "\r\n";
+    WriteFile(w.work() / "BIG.GRD", bytes);
+  });
+  ASSERT_TRUE(e.exhausted);
+  const Screen& s = e.w.snaps[0];
+  EXPECT_EQ(RTrim(s.RowBytes(25)), "1 slot is dead");
+  // Row 1 of the frame is screen row 2; the cursor cell (1,1) shows in reverse over its mark.
+  for (int c = 2; c <= 13; ++c) EXPECT_EQ(s.AttrAt(2, CellScreenCol(c)), 0x4F) << c;
+  EXPECT_EQ(s.AttrAt(3, CellScreenCol(13)), 0x07);
+}
+
 TEST(SlotCheck, MessagesAndListsOfEachLength) {
   struct Case {
     const char* what;
