@@ -3,22 +3,23 @@
 #include <algorithm>
 
 #include "frame/FrameModel.h"
+#include "frame/FrameRules.h"
 #include "shell/GetKey.h"
 
 namespace gridel {
 
 namespace {
-constexpr int kMaxNumber = 99;
-constexpr int kRows = 23;       // list lines on screen (rows 2 to 24)
-constexpr int kTextWidth = 48;  // characters 5 to 52 of a clue line
+constexpr int kMaxNumber = kMaxClueNumber;
+constexpr int kRows = 23;  // list lines on screen (rows 2 to 24)
+constexpr int kTextWidth = kClueTextWidth;
 }  // namespace
 
 void NumberCell(Globals& g, int r, int c, int& counter) {
   if (IsBlock(g, r, c)) return;
   FrameTables& t = *g.Frame.Tables;
   const int n = g.Frame.FrameSize;
-  const bool down = r < n && !IsBlock(g, r + 1, c) && (r == 1 || IsBlock(g, r - 1, c));
-  const bool across = c < n && !IsBlock(g, r, c + 1) && (c == 1 || IsBlock(g, r, c - 1));
+  const StartKind k = WordStartsAt(r, c, n, [&](int rr, int cc) { return IsBlock(g, rr, cc); });
+  const bool down = k.down, across = k.across;
   std::string pattern;
   if (down) {
     counter = std::min(counter + 1, kMaxNumber);
@@ -48,7 +49,7 @@ void BuildClueLists(Globals& g, int& n, bool forProof) {
       const char first = list[k][0];
       if (first < 'A' || first > 'Z') continue;
       const std::string prefix = std::to_string(k) + (k < 10 ? "  " : " ");
-      add(prefix + list.Trimmed(k), prefix + (k < 10 ? "  " : " "));
+      add(prefix + list.Trimmed(k), ClueLinePrefix(k));
     }
   };
   n = 0;

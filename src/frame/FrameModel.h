@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/EditorNotice.h"
+#include "frame/FrameRules.h"
 #include "frame/UndoHistory.h"
 #include "shell/Globals.h"
 
@@ -40,7 +41,6 @@ struct EditorState {
 // Frames up to this size are drawn as a lattice of two screen rows per cell; larger ones, up to
 // the largest a frame file may hold, in the compact drawing of one row per cell.
 constexpr int kLatticeSizeMax = 11;
-constexpr int kFrameSizeMax = 15;
 
 inline bool CompactFrame(const Globals& g) {
   return g.Frame.FrameSize > kLatticeSizeMax;
