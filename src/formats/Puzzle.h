@@ -1,0 +1,73 @@
+#pragma once
+// A finished crossword as the converters see it: a square solution grid of letters and blocks,
+// its numbered words with their clues, and the text that travels with it. Text is UTF-8.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/FrameRules.h"
+
+namespace gridel::formats {
+
+constexpr char kBlock = '+';
+
+// The largest frame that converters write into or read from GRIDEL's files.
+constexpr int kMaxSide = kFrameSizeMax;
+constexpr int kMinSide = kFrameSizeMin;
+
+// A word of the grid: its clue number, first cell (row and column from 1), length, direction.
+struct Slot {
+  int number = 0;
+  int row = 0;
+  int col = 0;
+  int length = 0;
+  bool across = true;
+};
+
+struct Clue {
+  Slot slot;
+  std::string text;
+};
+
+struct Puzzle {
+  // Rows of "A" to "Z" and kBlock, all of one length (square in GRIDEL).
+  std::vector<std::string> grid;
+  // In clue-number order.
+  std::vector<Clue> across;
+  std::vector<Clue> down;
+  std::string title;
+  std::string author;
+  std::string copyright;
+  std::string notes;
+
+  int Side() const { return static_cast<int>(grid.size()); }
+};
+
+// A file the converters cannot take or a puzzle they cannot write: one line that names the
+// clue or the cell at fault.
+struct FormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Numbered {
+  std::vector<Slot> across;
+  std::vector<Slot> down;
+};
+
+// The words of a rectangular grid numbered as the frame program numbers them: word starts in
+// reading order, one number for a cell that starts words both ways. Numbers above 99 are
+// refused (the frame program stops counting there).
+Numbered NumberGrid(const std::vector<std::string>& grid);
+
+// The answer of a slot, read from the grid.
+std::string Answer(const std::vector<std::string>& grid, const Slot& s);
+
+// "cell (3, 5)", "5 Across": how messages name things.
+std::string CellName(int row, int col);
+std::string SlotName(const Slot& s);
+
+// The clues in the order of files that keep no numbers: by number, across before down.
+std::vector<const Clue*> ClueOrder(const Puzzle& p);
+std::vector<Clue*> ClueOrder(Puzzle& p);
+
+}  // namespace gridel::formats
