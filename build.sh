@@ -11,11 +11,13 @@ caller=$PWD
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev
+          libcairo2-dev fonts-dejavu-core nlohmann-json3-dev)
 cmd=${1:-run}
 case "$cmd" in
-  # The manual pages are checked with groff and man-db.
-  test) packages+=(groff-base man-db) ;;
+  # The manual pages are checked with groff and man-db; the exports are read back with
+  # pdftotext (poppler-utils) and with node.
+  test) packages+=(groff-base man-db poppler-utils nodejs) ;;
   # CPack finds the programs with file and works out their dependencies with dpkg-shlibdeps.
   package) packages+=(dpkg-dev file) ;;
 esac
@@ -23,6 +25,8 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Some node packages bring npm along; Debian's keeps it apart.
+[ "$cmd" = test ] && ! command -v npm >/dev/null 2>&1 && missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}" >&2
@@ -47,6 +51,13 @@ case "$cmd" in
   test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIDEL_SANITIZE=ON >/dev/null
     cmake --build build/test -j "$jobs"
+    # The Across Lite reader the tests compare with; a test fails if it is missing.
+    if [ ! -f build/test/npm/node_modules/puzjs/package.json ]; then
+      npm install --prefix build/test/npm --no-audit --no-fund --loglevel=error puzjs@1.0.2 >&2 ||
+        echo "warning: npm could not install puzjs; its test will fail" >&2
+    fi
+    # Fontconfig keeps its caches to the end of the process on purpose.
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
     ;;

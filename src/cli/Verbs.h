@@ -18,6 +18,8 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 struct Verb {
   const char* name;

@@ -1,0 +1,170 @@
+// gridel export: a frame saved with its clues (NAME.GRD and NAME.PUZ) as ipuz, Across Lite,
+// PDF or SVG.
+#include <iostream>
+
+#include "cli/Options.h"
+#include "cli/PuzzleFiles.h"
+#include "cli/Verbs.h"
+#include "formats/AcrossLite.h"
+#include "formats/GridelFiles.h"
+#include "formats/Ipuz.h"
+#include "formats/PrintedPage.h"
+#include "formats/Text.h"
+
+namespace gridel {
+
+namespace {
+
+namespace fs = std::filesystem;
+using formats::FormatError;
+
+const char* const kExportHelp =
+    "Usage: gridel export NAME --to ipuz|puz|pdf|svg [-o FILE] [--title T] [--author A]\n"
+    "                     [--copyright C] [--notes N] [--dir DIR] [--solution] [--force]\n"
+    "Reads the frame NAME.GRD (the solution) and the puzzle NAME.PUZ (its clues), as the frame\n"
+    "program saves them, and writes the puzzle in another format:\n"
+    "  ipuz   NAME.ipuz, the open JSON format (version 2, crossword), UTF-8\n"
+    "  puz    NAME-al.puz, the Across Lite format with all its checksums, ISO-8859-1\n"
+    "  pdf    NAME.pdf, an A4 page: the blank grid with its numbers and the clues\n"
+    "  svg    NAME.svg, the same page as an SVG picture\n"
+    "\n"
+    "  --to FORMAT       one of the four above (required)\n"
+    "  -o, --output FILE the file to write instead of the default name in DIR; - is standard\n"
+    "                    output\n"
+    "  --title T         the puzzle's title (default: NAME)\n"
+    "  --author A, --copyright C, --notes N   the other text the formats carry\n"
+    "  --dir DIR         where NAME.GRD and NAME.PUZ are, and the default output goes\n"
+    "                    (default: the working directory)\n"
+    "  --solution        pdf and svg: the filled grid too, on a page of its own (pdf) or\n"
+    "                    below the clues (svg)\n"
+    "  --force           replace an existing output file; a GRIDEL frame or puzzle file\n"
+    "                    (.GRD, .PUZ other than Across Lite) is never replaced\n"
+    "  --help            this text\n"
+    "\n"
+    "File names match without regard to case, as in GRIDEL. An incomplete frame or a clue\n"
+    "list that does not fit the grid's words is an error naming the first cell or clue at\n"
+    "fault; nothing is written then.\n"
+    "Exit status: 0 when the file was written, 2 on an error.\n";
+
+std::string Utf8Option(const ParsedOptions& o, const std::string& name) {
+  if (!o.Has(name)) return "";
+  const std::string& v = o.Value(name);
+  if (!formats::ValidUtf8(v)) throw BadArgument{name + " is not UTF-8 text"};
+  return v;
+}
+
+// Where the bytes may go: never a GRIDEL file, an existing file only with --force.
+fs::path OutputPath(const fs::path& wanted, bool force, bool acrossLite) {
+  const fs::path dir = wanted.parent_path().empty() ? fs::path(".") : wanted.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw FormatError("no directory " + dir.string());
+  const std::optional<fs::path> existing = FindCaseless(dir, wanted.filename().string());
+  const fs::path target = existing ? *existing : wanted;
+  // A link counts by its own name and by the name it leads to.
+  std::vector<fs::path> names{target};
+  if (existing && fs::is_symlink(target, ec)) names.push_back(fs::weakly_canonical(target, ec));
+  for (const fs::path& n : names) {
+    if (HasExtension(n, ".GRD"))
+      throw FormatError(target.string() + ": the name of a GRIDEL frame file; never written");
+    if (HasExtension(n, ".PUZ")) {
+      if (!acrossLite)
+        throw FormatError(target.string() + ": a .puz name is kept for Across Lite files");
+      if (existing) {
+        const auto bytes = ReadWholeFile(target);
+        if (!bytes || !formats::IsPuzFile(*bytes))
+          throw FormatError(target.string() +
+                            " is a GRIDEL puzzle file (not Across Lite); never replaced");
+      }
+    }
+  }
+  if (existing) {
+    if (fs::is_directory(target, ec)) throw FormatError(target.string() + " is a directory");
+    if (!force) throw FormatError(target.string() + " exists (--force replaces it)");
+  }
+  return target;
+}
+
+int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> words = VerbWords(args);
+  for (std::string& w : words)
+    if (w == "-o") w = "--output";
+  const ParsedOptions o = ParseOptions(
+      words, {"--solution", "--force", "--help"},
+      {"--to", "--output", "--title", "--author", "--copyright", "--notes", "--dir"}, "export");
+  if (o.Has("--help")) {
+    out << kExportHelp;
+    return kExitFound;
+  }
+  if (o.words.size() != 1) throw BadArgument{"give one NAME (gridel export --help)"};
+  if (!o.Has("--to")) throw BadArgument{"--to ipuz|puz|pdf|svg is required"};
+  const std::string to = o.Value("--to");
+  if (to != "ipuz" && to != "puz" && to != "pdf" && to != "svg")
+    throw BadArgument{"--to " + to + ": the formats are ipuz, puz, pdf and svg"};
+  if (o.Has("--solution") && to != "pdf" && to != "svg")
+    throw BadArgument{"--solution is for pdf and svg (ipuz and puz always hold the solution)"};
+
+  // NAME may carry a directory and the extension of either file.
+  fs::path name = o.words[0];
+  if (HasExtension(name, ".GRD") || HasExtension(name, ".PUZ")) name.replace_extension();
+  const fs::path dir =
+      (o.Has("--dir") ? fs::path(o.Value("--dir")) : fs::path(".")) / name.parent_path();
+  const std::string base = name.filename().string();
+  if (base.empty() || base == "." || base == "..") throw BadArgument{"no NAME in " + o.words[0]};
+
+  const std::optional<fs::path> grdPath = FindCaseless(dir, base + ".GRD");
+  const fs::path grdShown = grdPath ? *grdPath : dir / (base + ".GRD");
+  const std::optional<std::string> grd = grdPath ? ReadWholeFile(*grdPath) : std::nullopt;
+  if (!grd) throw FormatError("cannot read the frame file " + grdShown.string());
+  const std::optional<fs::path> puzPath = FindCaseless(dir, base + ".PUZ");
+  const fs::path puzShown = puzPath ? *puzPath : dir / (base + ".PUZ");
+  const std::optional<std::string> puz = puzPath ? ReadWholeFile(*puzPath) : std::nullopt;
+  if (!puz)
+    throw FormatError("cannot read the puzzle file " + puzShown.string() +
+                      " (the frame program writes it when the frame is saved with clues)");
+
+  // The puzzle is called as its files are, whatever the case NAME was given in.
+  const std::string called = grdPath->stem().string();
+  formats::Puzzle p =
+      formats::ReadGridel(*grd, *puz, grdShown.filename().string(), puzShown.filename().string());
+  p.title = o.Has("--title") ? Utf8Option(o, "--title") : called;
+  p.author = Utf8Option(o, "--author");
+  p.copyright = Utf8Option(o, "--copyright");
+  p.notes = Utf8Option(o, "--notes");
+
+  std::vector<std::string> warnings;
+  std::string bytes;
+  std::string defaultName;
+  if (to == "ipuz") {
+    bytes = formats::WriteIpuz(p);
+    defaultName = called + ".ipuz";
+  } else if (to == "puz") {
+    bytes = formats::WritePuz(p, warnings);
+    defaultName = called + "-al.puz";
+  } else if (to == "pdf") {
+    bytes = formats::WritePdf(p, o.Has("--solution"));
+    defaultName = called + ".pdf";
+  } else {
+    bytes = formats::WriteSvg(p, o.Has("--solution"));
+    defaultName = called + ".svg";
+  }
+
+  const std::string output = o.Has("--output") ? o.Value("--output") : "";
+  if (output == "-") {
+    ReportWarnings("export", warnings, err);
+    out << bytes;
+    return kExitFound;
+  }
+  const fs::path target = OutputPath(output.empty() ? dir / defaultName : fs::path(output),
+                                     o.Has("--force"), to == "puz");
+  WriteAllOrNone({{target, bytes}}, o.Has("--force"));
+  ReportWarnings("export", warnings, err);
+  return kExitFound;
+}
+
+}  // namespace
+
+int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunReportingRefusals("export", err, [&] { return Export(args, out, err); });
+}
+
+}  // namespace gridel

@@ -1,0 +1,103 @@
+// gridel import: an ipuz or Across Lite puzzle as GRIDEL's frame and puzzle files.
+#include <iostream>
+
+#include "cli/Options.h"
+#include "cli/PuzzleFiles.h"
+#include "cli/Verbs.h"
+#include "formats/Foreign.h"
+#include "formats/GridelFiles.h"
+
+namespace gridel {
+
+namespace {
+
+namespace fs = std::filesystem;
+using formats::FormatError;
+
+std::string ImportHelp() {
+  return "Usage: gridel import FILE [--name NAME] [--dir DIR] [--ignore-checksums]\n"
+         "Reads a crossword in ipuz or Across Lite .puz format (told apart by content) and writes\n"
+         "NAME.GRD (the frame with its letters) and NAME.PUZ (the blank frame and the clues) for\n"
+         "the frame program to edit or to solve.\n"
+         "\n"
+         "  --name NAME       the name of the two files (default: FILE's name without its\n"
+         "                    extension, and NAME for the NAME-al.puz of gridel export)\n"
+         "  --dir DIR         where to write them (default: the working directory)\n"
+         "  --ignore-checksums  read an Across Lite file whose checksums do not match\n"
+         "  --help            this text\n"
+         "\n"
+         "Refused, with nothing written: grids that are not square or not " +
+         std::to_string(formats::kMinSide) + " x " + std::to_string(formats::kMinSide) + " to " +
+         std::to_string(formats::kMaxSide) + " x " + std::to_string(formats::kMaxSide) +
+         ", cells other\n"
+         "than one letter A to Z or a block (rebus, circles, bars, missing cells), a missing\n"
+         "solution, clues that do not fit the grid's words, checksums that do not match, and a\n"
+         "NAME.GRD or NAME.PUZ that exists already (GRIDEL's files are never replaced; names\n"
+         "match without regard to case). A clue longer than the clue editor's 48 characters is\n"
+         "cut, with a warning naming it.\n"
+         "Exit status: 0 when both files were written, 2 on an error.\n";
+}
+
+std::string Lower(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return s;
+}
+
+int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions o = ParseOptions(VerbWords(args), {"--ignore-checksums", "--help"},
+                                       {"--name", "--dir"}, "import");
+  if (o.Has("--help")) {
+    out << ImportHelp();
+    return kExitFound;
+  }
+  if (o.words.size() != 1) throw BadArgument{"give one FILE (gridel import --help)"};
+  const fs::path file = o.words[0];
+  const std::optional<std::string> bytes = ReadWholeFile(file);
+  if (!bytes) throw FormatError("cannot read " + file.string());
+
+  std::string name;
+  if (o.Has("--name")) {
+    name = o.Value("--name");
+  } else {
+    name = file.stem().string();
+    const std::string lower = Lower(name);
+    if (lower.size() > 3 && lower.compare(lower.size() - 3, 3, "-al") == 0)
+      name.resize(name.size() - 3);
+  }
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    throw BadArgument{"--name " + name + ": a file name without a directory"};
+  const fs::path dir = o.Has("--dir") ? fs::path(o.Value("--dir")) : fs::path(".");
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw FormatError("no directory " + dir.string());
+
+  std::vector<std::string> warnings;
+  formats::GridelFiles files;
+  try {
+    const formats::ForeignPuzzle foreign =
+        formats::ReadForeign(*bytes, o.Has("--ignore-checksums"), warnings);
+    files = formats::WriteGridel(foreign.puzzle, warnings);
+  } catch (const FormatError& e) {
+    throw FormatError(file.string() + ": " + e.what());
+  }
+
+  std::vector<NewFile> outputs;
+  for (const auto& [extension, content] : {std::pair{".GRD", &files.grd}, {".PUZ", &files.puz}}) {
+    const std::string fileName = name + extension;
+    if (const auto existing = FindCaseless(dir, fileName))
+      throw FormatError(existing->string() + " exists; GRIDEL's files are never replaced (--name " +
+                        "gives another name)");
+    outputs.push_back({dir / fileName, *content});
+  }
+  WriteAllOrNone(outputs, false);
+  ReportWarnings("import", warnings, err);
+  return kExitFound;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunReportingRefusals("import", err, [&] { return Import(args, out, err); });
+}
+
+}  // namespace gridel

@@ -1,0 +1,302 @@
+// The export and import verbs: default names, what they refuse (each refusal leaves the
+// directory as it was), the name clash of NAME.PUZ and an Across Lite NAME.puz, and clues cut
+// to the clue editor's width.
+#include "formats/AcrossLite.h"
+#include "formats/FormatCheckers.h"
+#include "formats/FormatsFixture.h"
+
+namespace gridel::test {
+namespace {
+
+using nlohmann::json;
+
+struct Saved {
+  World w;
+  SavedPuzzle s;
+  explicit Saved(int side = 6) : s(SaveWithClues(w, "XW", side)) {}
+  std::string dir() const { return w.work().string(); }
+  fs::path operator/(const std::string& name) const { return w.work() / name; }
+};
+
+// A refusal: exit status 2, one line that says what, and the directory as it was.
+void ExpectRefused(const fs::path& dir, const std::vector<std::string>& args,
+                   const std::string& says) {
+  std::map<std::string, std::string> before;
+  for (const auto& name : Entries(dir)) before[name] = ReadFile(dir / name);
+  const VerbRun r = Verb(args);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  std::map<std::string, std::string> after;
+  for (const auto& name : Entries(dir)) after[name] = ReadFile(dir / name);
+  EXPECT_EQ(after, before) << "something was written";
+}
+
+TEST(Export, WritesEachFormatUnderItsDefaultName) {
+  Saved p;
+  for (const char* to : {"ipuz", "puz", "pdf", "svg"})
+    EXPECT_EQ(Verb({"export", "xw", "--to", to, "--dir", p.dir()}).status, 0) << to;
+  EXPECT_EQ(Entries(p.w.work()), (std::vector<std::string>{"XW-al.puz", "XW.GRD", "XW.PUZ",
+                                                           "XW.ipuz", "XW.pdf", "XW.svg"}));
+  EXPECT_EQ(ReadFile(p / "XW.pdf").substr(0, 5), "%PDF-");
+  EXPECT_NE(ReadFile(p / "XW.svg").find("<svg"), std::string::npos);
+  // NAME may be given with a directory and either extension; - writes to standard output.
+  const VerbRun r = Verb({"export", (p / "xw.grd").string(), "--to", "ipuz", "-o", "-"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, ReadFile(p / "XW.ipuz"));
+}
+
+TEST(Export, RefusesFramesAndClueListsThatDoNotFit) {
+  struct Case {
+    const char* what;
+    std::function<void(Saved&)> spoil;
+    const char* says;
+  };
+  auto replaceLine = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::vector<Case> cases = {
+      {"an open cell",
+       [](Saved& p) {
+         std::string grd = p.s.grd;
+         grd[8 + 2] = ' ';  // row 2, column 3
+         WriteFile(p / "XW.GRD", grd);
+       },
+       "XW.GRD cell (2, 3) is open: the frame is not complete"},
+      {"no puzzle file", [](Saved& p) { fs::remove(p / "XW.PUZ"); }, "cannot read the puzzle file"},
+      {"no frame file", [](Saved& p) { fs::remove(p / "XW.GRD"); }, "cannot read the frame file"},
+      {"a clue list cut short",
+       [](Saved& p) {
+         const std::string puz = p.s.puz;
+         WriteFile(p / "XW.PUZ", puz.substr(0, puz.find("      DOWN") + 12 + 5));
+       },
+       "ends before the clue of 2 Down"},
+      {"no clue list", [](Saved& p) { WriteFile(p / "XW.PUZ", p.s.puz.substr(0, 6 * 8)); },
+       "no clue list"},
+      {"a clue for another number",
+       [&](Saved& p) { WriteFile(p / "XW.PUZ", replaceLine(p.s.puz, "\r\n4   ", "\r\n5   ")); },
+       "line 9: the clue of 4 Across expected"},
+      {"a clue line too many", [](Saved& p) { WriteFile(p / "XW.PUZ", p.s.puz + "99  More\r\n"); },
+       "a clue line after the last word"},
+      {"a block in one file only",
+       [](Saved& p) {
+         std::string puz = p.s.puz;
+         puz[0] = '+';
+         WriteFile(p / "XW.PUZ", puz);
+       },
+       "XW.PUZ cell (1, 1) is a block, open in XW.GRD"},
+      {"a row too short",
+       [&](Saved& p) { WriteFile(p / "XW.GRD", p.s.grd.substr(0, 8) + p.s.grd.substr(9)); },
+       "XW.GRD line 2: a frame row of 5 cells, not 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Saved p;
+    c.spoil(p);
+    for (const char* to : {"ipuz", "puz", "pdf"})
+      ExpectRefused(p.w.work(), {"export", "XW", "--to", to, "--dir", p.dir()}, c.says);
+  }
+}
+
+TEST(Export, NeverReplacesAFileWithoutForceNorGridelsFilesWithIt) {
+  Saved p;
+  ASSERT_EQ(Verb({"export", "XW", "--to", "puz", "--dir", p.dir()}).status, 0);
+  WriteFile(p / "xw.IPUZ", "mine");
+  // The existing file matches in any case.
+  ExpectRefused(p.w.work(), {"export", "XW", "--to", "ipuz", "--dir", p.dir()},
+                "xw.IPUZ exists (--force replaces it)");
+  ExpectRefused(p.w.work(), {"export", "XW", "--to", "puz", "--dir", p.dir()}, "XW-al.puz exists");
+  // The frame program's own files, in any case, even with --force.
+  const std::vector<std::pair<std::vector<std::string>, std::string>> never = {
+      {{"--to", "puz", "-o", (p / "xw.puz").string(), "--force"}, "is a GRIDEL puzzle file"},
+      {{"--to", "puz", "-o", (p / "XW.PUZ").string(), "--force"}, "is a GRIDEL puzzle file"},
+      {{"--to", "ipuz", "-o", (p / "xw.Grd").string(), "--force"}, "GRIDEL frame file"},
+      {{"--to", "pdf", "-o", (p / "new.grd").string(), "--force"}, "GRIDEL frame file"},
+      {{"--to", "ipuz", "-o", (p / "new.puz").string()}, "kept for Across Lite files"},
+  };
+  for (const auto& [options, says] : never) {
+    std::vector<std::string> args = {"export", "XW", "--dir", p.dir()};
+    args.insert(args.end(), options.begin(), options.end());
+    ExpectRefused(p.w.work(), args, says);
+  }
+  fs::create_symlink(p / "XW.PUZ", p / "link.ipuz");
+  ExpectRefused(p.w.work(),
+                {"export", "XW", "--dir", p.dir(), "--to", "ipuz", "-o", (p / "link.ipuz").string(),
+                 "--force"},
+                "kept for Across Lite files");
+  fs::remove(p / "link.ipuz");
+  // --force replaces an export, the Across Lite file of a .puz name included.
+  EXPECT_EQ(Verb({"export", "XW", "--to", "ipuz", "--dir", p.dir(), "--force"}).status, 0);
+  EXPECT_EQ(IpuzProblems(ReadFile(p / "xw.IPUZ")), "");
+  const std::string before = ReadFile(p / "XW-al.puz");
+  EXPECT_EQ(
+      Verb({"export", "XW", "--to", "puz", "--dir", p.dir(), "--force", "--title", "New"}).status,
+      0);
+  EXPECT_NE(ReadFile(p / "XW-al.puz"), before);
+  EXPECT_EQ(ReadFile(p / "XW.PUZ"), p.s.puz);
+  EXPECT_EQ(ReadFile(p / "XW.GRD"), p.s.grd);
+}
+
+// Foreign files for import: made from a saved puzzle, then changed.
+struct Foreign {
+  Saved p;
+  TempDir to;
+  json ipuz;
+  std::string puz;
+  Foreign() {
+    EXPECT_EQ(Verb({"export", "XW", "--to", "ipuz", "--dir", p.dir()}).status, 0);
+    EXPECT_EQ(Verb({"export", "XW", "--to", "puz", "--dir", p.dir()}).status, 0);
+    ipuz = json::parse(ReadFile(p / "XW.ipuz"));
+    puz = ReadFile(p / "XW-al.puz");
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const fs::path f = p.w.root / name;
+    WriteFile(f, bytes);
+    return f.string();
+  }
+  std::vector<std::string> Import(const std::string& file, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"import", file, "--dir", to.path().string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+};
+
+// An ipuz grid of side n: letters everywhere but a block in the middle row.
+json IpuzGrid(json doc, int w, int h) {
+  doc["dimensions"] = {{"width", w}, {"height", h}};
+  json puzzle = json::array(), solution = json::array();
+  for (int r = 0; r < h; ++r) {
+    json pr = json::array(), sr = json::array();
+    for (int c = 0; c < w; ++c) {
+      pr.push_back(0);
+      sr.push_back("A");
+    }
+    puzzle.push_back(pr);
+    solution.push_back(sr);
+  }
+  doc["puzzle"] = puzzle;
+  doc["solution"] = solution;
+  doc.erase("clues");
+  return doc;
+}
+
+TEST(Import, RefusesWhatGridelCannotHold) {
+  Foreign f;
+  using Spoil = std::function<void(json&)>;
+  const int over = formats::kMaxSide + 1;
+  const std::vector<std::tuple<const char*, Spoil, std::string>> cases = {
+      {"too large", [&](json& d) { d = IpuzGrid(d, over, over); },
+       "the grid is " + std::to_string(over) + " x " + std::to_string(over)},
+      {"not square", [](json& d) { d = IpuzGrid(d, 7, 6); },
+       "the grid is 7 x 6; GRIDEL frames are square"},
+      {"a rebus", [](json& d) { d["solution"][1][2] = "AB"; },
+       "cell (2, 3) holds \"AB\", more than one letter"},
+      {"a digit", [](json& d) { d["solution"][1][2] = "7"; }, "cell (2, 3) holds \"7\""},
+      {"a circle",
+       [](json& d) {
+         d["puzzle"][0][1] = {{"cell", 0}, {"style", {{"shapebg", "circle"}}}};
+       },
+       "cell (1, 2) has a \"shapebg\" style"},
+      {"a cell left out", [](json& d) { d["puzzle"][2][0] = nullptr; }, "cell (3, 1) is left out"},
+      {"no solution", [](json& d) { d.erase("solution"); }, "no \"solution\""},
+      {"a block in the solution only", [](json& d) { d["solution"][0][0] = "#"; },
+       "cell (1, 1) is a block in \"solution\" but not in \"puzzle\""},
+      {"a clue missing", [](json& d) { d["clues"]["Down"].erase(1); }, "no clue for 2 Down"},
+      {"a clue for no word",
+       [](json& d) {
+         d["clues"]["Across"].push_back({{"number", 40}, {"clue", "x"}});
+       },
+       "clue 40 Across: the grid has no such word"},
+      {"another numbering", [](json& d) { d["puzzle"][0][0] = 3; },
+       "cell (1, 1) is numbered 3; GRIDEL numbers it 1"},
+      {"a diagonal list", [](json& d) { d["clues"]["Diagonal"] = json::array(); },
+       "GRIDEL clues are Across or Down"},
+      {"another kind", [](json& d) { d["kind"] = {"http://ipuz.org/sudoku#1"}; },
+       "not an ipuz crossword"},
+  };
+  for (const auto& [what, spoil, says] : cases) {
+    SCOPED_TRACE(what);
+    json d = f.ipuz;
+    spoil(d);
+    ExpectRefused(f.to.path(), f.Import(f.Write("in.ipuz", d.dump())), says);
+  }
+  ExpectRefused(f.to.path(), f.Import(f.Write("in.ipuz", "{\"version\": ")), "not valid JSON");
+  ExpectRefused(f.to.path(), f.Import(f.Write("in.txt", "hello")),
+                "neither an ipuz nor an Across Lite file");
+  ExpectRefused(f.to.path(), f.Import((f.p.w.root / "none.ipuz").string()), "cannot read");
+}
+
+TEST(Import, AcrossLiteChecksumsRebusesAndScrambling) {
+  Foreign f;
+  std::string bad = f.puz;
+  bad[0x34 + 1] = bad[0x34 + 1] == 'Q' ? 'R' : 'Q';  // a solution letter, sums unchanged
+  const std::string badFile = f.Write("bad.puz", bad);
+  ExpectRefused(f.to.path(), f.Import(badFile), "checksum does not match (--ignore-checksums");
+  const VerbRun anyway = Verb(f.Import(badFile, {"--ignore-checksums", "--name", "B"}));
+  EXPECT_EQ(anyway.status, 0) << anyway.err;
+  EXPECT_NE(anyway.err.find("warning: the file checksum does not match"), std::string::npos);
+  EXPECT_EQ(ReadFile(f.to / "B.GRD")[1], bad[0x34 + 1]);
+  fs::remove(f.to / "B.GRD");
+  fs::remove(f.to / "B.PUZ");
+
+  // A rebus table marks cell 5 (row 1, column 5).
+  std::string grbs(36, '\0');
+  grbs[4] = 1;
+  std::string section = "GRBS";
+  section += static_cast<char>(36);
+  section += '\0';
+  const uint16_t sum = formats::PuzChecksum(grbs);
+  section += static_cast<char>(sum & 0xFF);
+  section += static_cast<char>(sum >> 8);
+  section += grbs + '\0';
+  ExpectRefused(f.to.path(), f.Import(f.Write("rebus.puz", f.puz + section)),
+                "cell (1, 5) is a rebus cell");
+  std::string circled = "GEXT" + section.substr(4, 4) + std::string(36, '\0') + '\0';
+  circled[8 + 7] = static_cast<char>(0x80);
+  const uint16_t csum = formats::PuzChecksum(circled.substr(8, 36));
+  circled[6] = static_cast<char>(csum & 0xFF);
+  circled[7] = static_cast<char>(csum >> 8);
+  ExpectRefused(f.to.path(), f.Import(f.Write("circles.puz", f.puz + circled)),
+                "cell (2, 2) is circled");
+  std::string scrambled = f.puz;
+  scrambled[0x32] = 4;
+  ExpectRefused(f.to.path(), f.Import(f.Write("s.puz", scrambled), {"--ignore-checksums"}),
+                "the solution is scrambled");
+  ExpectRefused(f.to.path(), f.Import(f.Write("short.puz", f.puz.substr(0, 0x34 + 40))),
+                "the file ends inside its grid");
+}
+
+TEST(Import, NeverReplacesGridelFiles) {
+  Foreign f;
+  const std::string file = f.Write("XW-al.puz", f.puz);
+  WriteFile(f.to / "xw.grd", "mine");
+  // The -al of an export is left out of the default name.
+  ExpectRefused(f.to.path(), f.Import(file), "xw.grd exists; GRIDEL's files are never replaced");
+  fs::remove(f.to / "xw.grd");
+  WriteFile(f.to / "XW.puz", "mine");
+  ExpectRefused(f.to.path(), f.Import(file), "XW.puz exists");
+  EXPECT_EQ(Verb(f.Import(file, {"--name", "OTHER"})).status, 0);
+  EXPECT_EQ(ReadFile(f.to / "OTHER.PUZ"), f.p.s.puz);
+}
+
+TEST(Import, CutsLongCluesWithAWarningNamingEach) {
+  Foreign f;
+  const std::string longer = std::string(40, 'a') + " and more text";  // 54 characters
+  f.ipuz["clues"]["Across"][1]["clue"] = longer;
+  f.ipuz["clues"]["Down"][0]["clue"] = "Caf\xC3\xA9 \xE2\x82\xAC";  // a euro sign has no code
+  const VerbRun r = Verb(f.Import(f.Write("long.ipuz", f.ipuz.dump())));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "gridel import: warning: clue 4 Across cut to 48 characters: \"" +
+                std::string(40, 'a') +
+                " and mor\"\n"
+                "gridel import: warning: clue 1 Down: characters code page 437 lacks written as "
+                "\"?\"\n");
+  const std::string puz = ReadFile(f.to / "long.PUZ");
+  EXPECT_NE(puz.find("\r\n4   " + std::string(40, 'a') + " and mor\r\n"), std::string::npos);
+  EXPECT_NE(puz.find("      DOWN\r\n1   Caf\x82 ?\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gridel::test
