@@ -7,6 +7,7 @@
 
 #include "console/DosError.h"
 #include "frame/FrameModel.h"
+#include "wordlists/BuiltinLists.h"
 #include "wordlists/Scores.h"
 
 namespace gridel {
@@ -23,21 +24,35 @@ std::string FileBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The scores of a list on disk, from the side file beside it; none (every word the default) when
-// either is not on disk. A side file that does not fit the list is ignored by the reader.
-ScoreTable ScoresBeside(const Globals& g, const std::string& listName) {
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return s;
+}
+
+// The scores of a list: from the side file beside it on disk, or, for a list the file layer
+// serves from the program's own vocabulary, from the built-in side file. None (every word the
+// default score) without a side file; one that does not fit the list is ignored by the reader.
+ScoreTable ScoresOf(const Globals& g, const std::string& listName, int length) {
   namespace fs = std::filesystem;
   std::error_code ec;
   try {
     const fs::path list = g.files.Resolve(listName);
-    if (fs::is_regular_file(list, ec))
+    if (fs::is_regular_file(list, ec)) {
       for (const char* ext : {".SCO", ".sco"}) {
         fs::path side = list;
         side.replace_extension(ext);
         if (fs::is_regular_file(side, ec)) return ReadScores(FileBytes(list), FileBytes(side));
       }
+      return ReadScores({}, {});
+    }
   } catch (const DosError&) {
+    return ReadScores({}, {});
   }
+  const std::string base = std::to_string(length) + "LETTER";
+  const auto text = BuiltinWordList(Upper(base + g.WordListExtension));
+  const auto side = BuiltinWordList(base + ".SCO");
+  if (g.DrivePrefix.empty() && text && side) return ReadScores(*text, *side);
   return ReadScores({}, {});
 }
 
@@ -52,7 +67,7 @@ std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore)
   const std::string name = g.DrivePrefix + std::to_string(length) + "LETTER" + g.WordListExtension;
   const auto n = static_cast<size_t>(length);
   std::string words;
-  const ScoreTable scores = ScoresBeside(g, name);
+  const ScoreTable scores = ScoresOf(g, name, length);
   try {
     g.files.Abandon(1);
     g.files.Open(1, name, OpenMode::Input);

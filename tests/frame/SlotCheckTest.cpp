@@ -3,6 +3,7 @@
 #include "frame/FrameEditor.h"
 #include "frame/FrameFixture.h"
 #include "frame/SlotCheck.h"
+#include "wordlists/BuiltinLists.h"
 #include "wordlists/Scores.h"
 
 namespace gridel::test {
@@ -119,6 +120,26 @@ TEST(SlotCheck, WordsBelowTheMinimumScoreDoNotCount) {
     SetGrid(w.g, {"Z     ", "      ", "      ", "      ", "      ", "      "});
     EXPECT_EQ(CheckSlots(w.g, kDefaultMinScore).dead, k.dead) << k.what;
   }
+}
+
+TEST(SlotCheck, TheBuiltInVocabularyWithItsBuiltInScores) {
+  // Lists served from the program's own vocabulary: words scored below the minimum are left out,
+  // as the built-in side file says.
+  World w;
+  w.g.files.SetBuiltinSource(BuiltinWordList);
+  const std::string_view list = *BuiltinWordList("5LETTER.WLF");
+  const ScoreTable scores = ReadScores(list, *BuiltinWordList("5LETTER.SCO"));
+  ASSERT_FALSE(scores.stale);
+  ASSERT_FALSE(scores.missing);
+  const size_t lines = CountListLines(list);
+  size_t usable = 0;
+  for (size_t i = 0; i < lines; ++i)
+    if (ScoreOf(scores, i) >= kDefaultMinScore) ++usable;
+  const auto words = LoadUsableWords(w.g, 5, kDefaultMinScore);
+  ASSERT_TRUE(words.has_value());
+  EXPECT_EQ(words->size(), 5 * usable);
+  EXPECT_GT(LoadUsableWords(w.g, 5, 0)->size(), words->size());
+  EXPECT_EQ(LoadUsableWords(w.g, 5, 0)->size(), 5 * lines);
 }
 
 TEST(SlotCheck, AgreesWithANaiveCheck) {
