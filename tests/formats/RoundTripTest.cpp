@@ -2,6 +2,7 @@
 // same bytes; the files written pass checkers of their formats and an outside .puz reader.
 #include "formats/FormatCheckers.h"
 #include "formats/FormatsFixture.h"
+#include "frame/StartDialog.h"
 
 namespace gridel::test {
 namespace {
@@ -137,6 +138,42 @@ TEST(AcrossLite, PuzjsReadsTheExport) {
     }
     EXPECT_EQ(i, s.clues.size());
   }
+}
+
+}  // namespace
+}  // namespace gridel::test
+
+namespace gridel::test {
+namespace {
+
+// The README's sample is a puzzle as the frame program writes it: opened (its clues, then its
+// frame) and saved under another name, it gives the same bytes; exported and imported too.
+TEST(Sample, IsAsTheFrameProgramSavesIt) {
+  World w("OUT<Enter>");
+  const fs::path examples = fs::path(GRIDEL_SOURCE_DIR) / "docs" / "examples";
+  const std::string grd = ReadFile(examples / "SAMPLE.GRD"),
+                    puz = ReadFile(examples / "SAMPLE.PUZ");
+  WriteFile(w.work() / "SAMPLE.GRD", grd);
+  WriteFile(w.work() / "SAMPLE.PUZ", puz);
+  w.g.Frame.Tables = std::make_unique<FrameTables>();
+  w.g.FileName = "SAMPLE.PUZ";
+  ASSERT_FALSE(w.Run([&] { ReadFrameFile(w.g, true); }));
+  w.g.FileName = "SAMPLE.GRD";
+  ASSERT_FALSE(w.Run([&] { ReadFrameFile(w.g, false); }));
+  ASSERT_EQ(w.g.Frame.FrameSize, 9);
+  ASSERT_FALSE(w.Run([&] {
+    int mode = SaveMode;
+    SaveOrPrintFrame(w.g, mode);
+  }));
+  EXPECT_EQ(ReadFile(w.work() / "OUT.GRD"), grd);
+  EXPECT_EQ(ReadFile(w.work() / "OUT.PUZ"), puz);
+  ASSERT_EQ(Verb({"export", "SAMPLE", "--to", "ipuz", "--dir", w.work().string()}).status, 0);
+  TempDir back;
+  ASSERT_EQ(
+      Verb({"import", (w.work() / "SAMPLE.ipuz").string(), "--dir", back.path().string()}).status,
+      0);
+  EXPECT_EQ(ReadFile(back / "SAMPLE.GRD"), grd);
+  EXPECT_EQ(ReadFile(back / "SAMPLE.PUZ"), puz);
 }
 
 }  // namespace
