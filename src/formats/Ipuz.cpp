@@ -20,6 +20,13 @@ std::string Cell(size_t r, size_t c) {
   return CellName(static_cast<int>(r) + 1, static_cast<int>(c) + 1);
 }
 
+// A cell's value for a message: a list or an object is not spelt out (it may be deep).
+std::string Shown(const Json& v) {
+  if (v.is_array()) return "a list";
+  if (v.is_object()) return "an object";
+  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // A value that must be a string of HTML, or absent.
 std::string TextField(const Json& doc, const char* key) {
   if (!doc.contains(key) || doc[key].is_null()) return "";
@@ -98,10 +105,11 @@ std::string Layout(const Json& v, int depth) {
   if (rows) {
     std::string out = "[\n";
     for (size_t i = 0; i < v.size(); ++i)
-      out += inner + v[i].dump() + (i + 1 < v.size() ? ",\n" : "\n");
+      out += inner + v[i].dump(-1, ' ', false, Json::error_handler_t::replace) +
+             (i + 1 < v.size() ? ",\n" : "\n");
     return out + indent + "]";
   }
-  return v.dump();
+  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -207,7 +215,7 @@ Puzzle ReadIpuz(std::string_view bytes) {
       if (!isBlock && ptext != empty && ptext != "0") {
         if (ptext.empty() || ptext.find_first_not_of("0123456789") != std::string::npos ||
             ptext.size() > 5)
-          throw FormatError(Cell(r, c) + " of \"puzzle\" holds " + pv.dump() +
+          throw FormatError(Cell(r, c) + " of \"puzzle\" holds " + Shown(pv) +
                             ", neither a clue number nor a block");
         given[r][c] = std::stoi(ptext);
       }
@@ -232,14 +240,14 @@ Puzzle ReadIpuz(std::string_view bytes) {
       if (stext.size() != 1) {
         size_t pos = 0, count = 0;
         while (pos < stext.size() && DecodeUtf8(stext, pos)) ++count;
-        throw FormatError(Cell(r, c) + " holds " + sv.dump() +
+        throw FormatError(Cell(r, c) + " holds " + Shown(sv) +
                           (count > 1 ? ", more than one letter (a rebus);" : ";") +
                           " GRIDEL cells hold one letter A to Z");
       }
       char ch = stext[0];
       if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
       if (ch < 'A' || ch > 'Z')
-        throw FormatError(Cell(r, c) + " holds " + sv.dump() +
+        throw FormatError(Cell(r, c) + " holds " + Shown(sv) +
                           "; GRIDEL cells hold one letter A to Z");
       row += ch;
     }

@@ -108,9 +108,10 @@ std::string HtmlToText(std::string_view html) {
       continue;
     }
     if (ch == '&') {
-      const size_t end = html.find(';', i);
-      if (end != std::string_view::npos && end - i <= 10) {
-        const std::string_view name = html.substr(i + 1, end - i - 1);
+      // Entities are short; a stray "&" is looked past within a few characters.
+      const size_t end = html.substr(i, 12).find(';');
+      if (end != std::string_view::npos) {
+        const std::string_view name = html.substr(i + 1, end - 1);
         std::optional<char32_t> code;
         if (name == "amp")
           code = '&';
@@ -146,7 +147,7 @@ std::string HtmlToText(std::string_view html) {
         }
         if (code) {
           AppendUtf8(out, *code);
-          i = end + 1;
+          i += end + 1;
           continue;
         }
       }

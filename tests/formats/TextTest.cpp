@@ -1,0 +1,39 @@
+// Text at the converters' edges: the HTML of ipuz fields, and the one-byte character sets.
+#include <gtest/gtest.h>
+
+#include "formats/Text.h"
+
+namespace gridel::formats {
+namespace {
+
+TEST(Text, HtmlOfIpuzFieldsBecomesPlainText) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<i>Fish</i> &amp; chips", "Fish & chips"},
+      {"one<br/>two<BR>three", "one two three"},
+      {"&lt;b&gt; &quot;q&quot; &apos;", "<b> \"q\" '"},
+      {"caf&#233; &#x41;&#X42;", "caf\xC3\xA9 AB"},
+      {"AT&T & co; 5 < 6", "AT&T & co; 5 < 6"},  // stray marks stay
+      {"&#0; &#xD800; &#99999999999;", "&#0; &#xD800; &#99999999999;"},
+      {"&nosuch;", "&nosuch;"},
+  };
+  for (const auto& [html, text] : cases) EXPECT_EQ(HtmlToText(html), text) << html;
+  EXPECT_EQ(HtmlToText(HtmlEscape("a & <b> c")), "a & <b> c");
+}
+
+TEST(Text, OneByteSetsMarkWhatTheyLack) {
+  bool lossy = false;
+  EXPECT_EQ(Utf8ToLatin1("caf\xC3\xA9", lossy), "caf\xE9");
+  EXPECT_FALSE(lossy);
+  EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC 5", lossy), "? 5");
+  EXPECT_TRUE(lossy);
+  lossy = false;
+  EXPECT_EQ(Utf8ToCp437("caf\xC3\xA9\tx", lossy), "caf\x82 x");  // a tab becomes a blank
+  EXPECT_FALSE(lossy);
+  EXPECT_EQ(Utf8ToCp437("\xFF", lossy), "?");  // not UTF-8
+  EXPECT_TRUE(lossy);
+  EXPECT_EQ(Latin1ToUtf8("\xE9"), "\xC3\xA9");
+  EXPECT_EQ(Cp437ToText("\x82"), "\xC3\xA9");
+}
+
+}  // namespace
+}  // namespace gridel::formats
