@@ -56,6 +56,7 @@ int CodeOfErrno(int err) {
     case EINVAL:
     case EILSEQ:
     case ELOOP:
+    case ENXIO:  // a FIFO without a reader, a device that is not there
       return ErrorCode::BadFileName;
     default:
       return ErrorCode::DeviceIo;
@@ -64,6 +65,36 @@ int CodeOfErrno(int err) {
 
 [[noreturn]] void Fail(int code) {
   throw DosError{code};
+}
+
+// Opens a regular file. The open does not block, so a FIFO cannot hang the program; a FIFO, a
+// device or a directory is refused (as a name that cannot be used). -1 with errno on failure.
+int OpenRegular(const fs::path& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Removes the replacements of path that an interrupted save left behind.
+void RemoveStaleReplacements(const fs::path& path) {
+  const std::string want = "." + Upper(path.filename().string()) + ".NEW";
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() <= want.size() || Upper(n.substr(0, want.size())) != want) continue;
+    if (!std::all_of(n.begin() + static_cast<long>(want.size()), n.end(),
+                     [](unsigned char c) { return std::isdigit(c); }))
+      continue;
+    std::error_code rc;
+    if (it->is_regular_file(rc) && !it->is_symlink(rc)) ::unlink(it->path().c_str());
+  }
 }
 
 struct ParsedName {
@@ -94,6 +125,8 @@ struct Files::Channel {
   size_t pos = 0;
   size_t len = 0;
   bool eof = false;
+  bool tailChecked = false;  // appending: the old last line was looked at
+  std::string lineEnd;       // appending: ends an unterminated old last line before new text
 };
 
 Files::Files() {
@@ -220,16 +253,11 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
   fs::path path = Match(p.dir, p.base);
   switch (mode) {
     case OpenMode::Input: {
-      int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      int fd = OpenRegular(path, O_RDONLY);
       if (fd < 0) {
         int err = errno;
         if (err == ENOENT && openBuiltin()) return;
         Fail(CodeOfErrno(err));
-      }
-      struct stat st {};
-      if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        Fail(ErrorCode::BadFileName);
       }
       ch->kind = Channel::DiskIn;
       ch->fd = fd;
@@ -237,13 +265,9 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
       break;
     }
     case OpenMode::Append: {
-      int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+      // Read as well, to see how the old last line ends.
+      int fd = OpenRegular(path, O_RDWR | O_APPEND | O_CREAT);
       if (fd < 0) Fail(CodeOfErrno(errno));
-      struct stat st {};
-      if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        Fail(ErrorCode::BadFileName);
-      }
       ch->kind = Channel::DiskAppend;
       ch->fd = fd;
       break;
@@ -251,6 +275,7 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
     case OpenMode::Output: {
       std::error_code ec;
       if (fs::is_directory(path, ec)) Fail(ErrorCode::BadFileName);
+      RemoveStaleReplacements(path);
       // Written beside the old file; it takes the old one's place only when closed normally.
       static std::mt19937_64 rng{std::random_device{}()};
       fs::path tmp;
@@ -297,85 +322,89 @@ bool Files::FillBuffer(Channel& ch) {
   }
 }
 
-std::string Files::ReadLine(int n) {
-  Channel& ch = channel(n);
-  std::string line;
+// True when nothing is left to read: the end of the file, or the end-of-text byte at the start
+// of the next line (the channel then stays at its end).
+bool Files::AtEndMark(Channel& ch) {
   if (ch.kind == Channel::Memory) {
-    if (ch.memoryPos >= ch.memory.size()) return line;
-    size_t e = ch.memory.find('\n', ch.memoryPos);
-    if (e == std::string::npos) e = ch.memory.size();
-    line = ch.memory.substr(ch.memoryPos, e - ch.memoryPos);
-    ch.memoryPos = e + 1;
-  } else {
-    if (ch.kind != Channel::DiskIn) Fail(ErrorCode::BadFileMode);
-    for (;;) {
-      if (ch.pos >= ch.len && !FillBuffer(ch)) break;
-      const char* start = ch.buffer.data() + ch.pos;
-      const char* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len - ch.pos));
-      if (stop) {
-        line.append(start, stop);
-        ch.pos += static_cast<size_t>(stop - start) + 1;
-        break;
-      }
-      line.append(start, ch.len - ch.pos);
-      ch.pos = ch.len;
-    }
+    if (ch.memoryPos < ch.memory.size() && ch.memory[ch.memoryPos] == kEndOfText)
+      ch.memoryPos = ch.memory.size();
+    return ch.memoryPos >= ch.memory.size();
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  if (ch.pos >= ch.len && !FillBuffer(ch)) return true;
+  if (ch.buffer[ch.pos] != kEndOfText) return false;
+  ch.pos = ch.len;
+  ch.eof = true;
+  return true;
 }
+
+namespace {
+
+// A line as read (ended: a line feed followed it) without its line end, the end-of-text byte
+// that closes the file, and what passes the length limit.
+std::string_view Trimmed(std::string_view line, bool ended) {
+  if (!ended && !line.empty() && line.back() == Files::kEndOfText) line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line.substr(0, std::min(line.size(), Files::kLineLimit));
+}
+
+}  // namespace
 
 std::string_view Files::ReadLineView(int n) {
   Channel& ch = channel(n);
+  if (ch.kind != Channel::DiskIn && ch.kind != Channel::Memory) Fail(ErrorCode::BadFileMode);
+  if (AtEndMark(ch)) return {};
   std::string_view line;
-  if (ch.kind == Channel::DiskIn && ch.pos < ch.len) {
-    // Mostly the whole line is in the buffer.
-    const char* start = ch.buffer.data() + ch.pos;
-    const auto* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len - ch.pos));
-    if (!stop) return JoinedLine(ch);
-    line = std::string_view(start, static_cast<size_t>(stop - start));
-    ch.pos += line.size() + 1;
-  } else if (ch.kind == Channel::DiskIn) {
-    return JoinedLine(ch);
-  } else {
-    if (ch.kind != Channel::Memory) Fail(ErrorCode::BadFileMode);
-    if (ch.memoryPos >= ch.memory.size()) return line;
+  bool ended = true;
+  if (ch.kind == Channel::Memory) {
     size_t e = ch.memory.find('\n', ch.memoryPos);
-    if (e == std::string::npos) e = ch.memory.size();
+    ended = e != std::string::npos;
+    if (!ended) e = ch.memory.size();
     line = std::string_view(ch.memory).substr(ch.memoryPos, e - ch.memoryPos);
     ch.memoryPos = e + 1;
+    return Trimmed(line, ended);
   }
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+  // Mostly the whole line is in the buffer.
+  const char* start = ch.buffer.data() + ch.pos;
+  const auto* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len - ch.pos));
+  if (!stop) {
+    line = JoinedLine(ch, ended);
+  } else {
+    line = std::string_view(start, static_cast<size_t>(stop - start));
+    ch.pos += line.size() + 1;
+  }
+  return Trimmed(line, ended);
 }
 
-// A viewed line that starts at the end of the buffer or runs across a refill, put together in
-// the channel; "" at the end of the file.
-std::string_view Files::JoinedLine(Channel& ch) {
-  ch.joined.assign(ch.buffer.data() + ch.pos, ch.len - ch.pos);
+// A line that runs across a refill of the buffer, put together in the channel up to a little
+// more than the length limit (the rest is read and dropped).
+std::string_view Files::JoinedLine(Channel& ch, bool& ended) {
+  static constexpr size_t kKept = kLineLimit + 2;  // room for a CR and an end-of-text byte
+  auto keep = [&ch](const char* p, size_t n) {
+    ch.joined.append(p, std::min(n, kKept - std::min(kKept, ch.joined.size())));
+  };
+  ch.joined.clear();
+  keep(ch.buffer.data() + ch.pos, ch.len - ch.pos);
   ch.pos = ch.len;
+  ended = false;
   while (FillBuffer(ch)) {
     const char* start = ch.buffer.data();
     const auto* stop = static_cast<const char*>(std::memchr(start, '\n', ch.len));
     if (stop) {
-      ch.joined.append(start, stop);
+      keep(start, static_cast<size_t>(stop - start));
       ch.pos = static_cast<size_t>(stop - start) + 1;
+      ended = true;
       break;
     }
-    ch.joined.append(start, ch.len);
+    keep(start, ch.len);
     ch.pos = ch.len;
   }
-  std::string_view line = ch.joined;
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+  return ch.joined;
 }
 
 bool Files::AtEnd(int n) {
   Channel& ch = channel(n);
-  if (ch.kind == Channel::Memory) return ch.memoryPos >= ch.memory.size();
-  if (ch.kind != Channel::DiskIn) return true;
-  if (ch.pos < ch.len) return false;
-  return !FillBuffer(ch);
+  if (ch.kind != Channel::DiskIn && ch.kind != Channel::Memory) return true;
+  return AtEndMark(ch);
 }
 
 void Files::Write(int n, std::string_view text) {
@@ -394,15 +423,61 @@ void Files::Write(int n, std::string_view text) {
     default:
       Fail(ErrorCode::BadFileMode);
   }
+  WriteDisk(ch, text);
+}
+
+void Files::WriteDisk(Channel& ch, std::string_view text) {
+  if (text.empty()) return;
+  const bool append = ch.kind == Channel::DiskAppend;
+  struct stat st {};
+  if (append && ::fstat(ch.fd, &st) != 0) Fail(CodeOfErrno(errno));
+  off_t before = st.st_size;
+  if (append && !ch.tailChecked) {
+    // A last byte of end-of-text would hide what follows it: it goes. An unterminated last
+    // line (a list edited by hand) is ended before the new text, not glued to it.
+    char last = 0;
+    if (before > 0 && ::pread(ch.fd, &last, 1, before - 1) == 1 && last == kEndOfText) {
+      if (::ftruncate(ch.fd, before - 1) != 0) Fail(CodeOfErrno(errno));
+      --before;
+      last = 0;
+      if (before > 0 && ::pread(ch.fd, &last, 1, before - 1) != 1) Fail(CodeOfErrno(errno));
+    }
+    if (before > 0 && last != '\n') ch.lineEnd = last == '\r' ? "\n" : "\r\n";
+    ch.tailChecked = true;
+  }
+  std::string joined;
+  if (!ch.lineEnd.empty()) {
+    joined = ch.lineEnd;
+    joined += text;
+    text = joined;
+  }
   size_t done = 0;
   while (done < text.size()) {
     ssize_t w = ::write(ch.fd, text.data() + done, text.size() - done);
     if (w < 0) {
       if (errno == EINTR) continue;
-      Fail(CodeOfErrno(errno));
+      const int err = errno;
+      // All or nothing: a retry or a skip must find the file as it was.
+      if (append && done > 0) (void)!::ftruncate(ch.fd, before);
+      Fail(CodeOfErrno(err));
     }
     done += static_cast<size_t>(w);
   }
+  ch.lineEnd.clear();
+}
+
+void Files::WriteLine(int n, std::string_view text) {
+  Channel& ch = channel(n);
+  if (ch.kind != Channel::DiskOut && ch.kind != Channel::DiskAppend) {
+    Write(n, text);
+    WriteLineEnd(n);
+    return;
+  }
+  std::string line;
+  line.reserve(text.size() + 2);
+  line += text;
+  line += "\r\n";
+  WriteDisk(ch, line);
 }
 
 void Files::WriteLineEnd(int n) {

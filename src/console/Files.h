@@ -1,7 +1,8 @@
 #pragma once
 // DOS-style files on numbered channels. A name is a drive prefix ("" or "A:" to "Z:") followed
 // by a file name; names match existing files case-insensitively. Failures throw DosError with
-// the codes of the error table; reading past the end yields an empty line instead.
+// the codes of the error table; reading past the end yields an empty line instead. Only regular
+// files are read or appended to: a FIFO, a device or a directory is refused at the open.
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,12 @@ class Files {
  public:
   static constexpr int kChannels = 4;
   static constexpr size_t kBufferSize = 16384;
+  // Longer lines are read to their end but come back cut to this length: no file of the
+  // program has lines anywhere near it, and an endless line cannot fill the memory.
+  static constexpr size_t kLineLimit = 65536;
+  // The DOS end-of-file byte: as the last byte of a file or at the start of a line it ends the
+  // text.
+  static constexpr char kEndOfText = '\x1a';
 
   Files();
   ~Files();
@@ -54,17 +61,18 @@ class Files {
   void Open(int channel, const std::string& name, OpenMode mode);
   bool IsOpen(int channel) const;
   // The next line without its CR LF or LF; "" at the end of the file.
-  std::string ReadLine(int channel);
+  std::string ReadLine(int channel) { return std::string(ReadLineView(channel)); }
   // The same line without a copy, for long sequential reads: valid until the channel is read
   // again or closed.
   std::string_view ReadLineView(int channel);
   bool AtEnd(int channel);
+  // On a file opened for appending every write is all or nothing: a failure cuts the file back
+  // to its length before the write. The first write after an unterminated last line ends that
+  // line first.
   void Write(int channel, std::string_view text);
   void WriteLineEnd(int channel);
-  void WriteLine(int channel, std::string_view text) {
-    Write(channel, text);
-    WriteLineEnd(channel);
-  }
+  // The text and its line end in one write.
+  void WriteLine(int channel, std::string_view text);
   // A replaced file takes the old one's place here.
   void Close(int channel);
   // Closes every channel. With dropReplacements, a file opened for writing is abandoned and the
@@ -87,7 +95,9 @@ class Files {
   Channel& channel(int n);
   const Channel& channel(int n) const;
   bool FillBuffer(Channel& ch);
-  std::string_view JoinedLine(Channel& ch);
+  bool AtEndMark(Channel& ch);
+  std::string_view JoinedLine(Channel& ch, bool& ended);
+  void WriteDisk(Channel& ch, std::string_view text);
 
   Places places_;
   Printer* printer_ = nullptr;

@@ -159,9 +159,9 @@ void SaveResults(Globals& g) {
       });
     };
     for (int i = 1; i <= count && !again; ++i) {
+      // One write per entry: a failed one leaves the file as it was.
       const std::string line = SavedForm(g.ResultList[i]);
-      write([&] { g.files.Write(1, line); });
-      if (!again) write([&] { g.files.WriteLineEnd(1); });
+      write([&] { g.files.WriteLine(1, line); });
     }
     if (again) continue;
     Attempt(g, [&] { g.files.Close(1); });

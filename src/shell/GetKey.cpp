@@ -70,6 +70,19 @@ void CommandShell(Globals& g) {
   s.Clear();
 }
 
+// Appends one line to a file of the drive under the error handler; false when the user went on
+// without it. The line is written whole or not at all, so a retry or a skip leaves a
+// well-formed file.
+bool AppendLine(Globals& g, const std::string& name, std::string_view line) {
+  return Attempt(g, [&] {
+    g.files.Abandon(kHotKeyChannel);
+    g.FileName = name;
+    g.files.Open(kHotKeyChannel, g.DrivePrefix + name, OpenMode::Append);
+    g.files.WriteLine(kHotKeyChannel, line);
+    g.files.Close(kHotKeyChannel);
+  });
+}
+
 // The memo file's lines go to the printer as one job; the file is deleted only when the whole
 // copy reached the printer, so a failing printer never loses memos. A retry on another drive
 // prints that drive's memos, and only the file that was printed is deleted.
@@ -101,15 +114,8 @@ bool MemoPad(Globals& g) {
     PrintMemos(g);
     return true;
   }
-  const bool written = Attempt(g, [&] {
-    g.files.Abandon(kHotKeyChannel);
-    g.FileName = "message.seq";
-    g.files.Open(kHotKeyChannel, g.DrivePrefix + "message.seq", OpenMode::Append);
-    g.files.WriteLine(kHotKeyChannel, line);
-    g.files.Close(kHotKeyChannel);
-  });
   // A memo that was not written is not reported as added.
-  if (!written) return true;
+  if (!AppendLine(g, "message.seq", line)) return true;
   ClearStatusLine(g);
   g.screen.Write(
       "Memo added to MESSAGES.SEQ  To print (and erase) anytime hit <F3> and type PRINT");
@@ -129,14 +135,7 @@ void AddWord(Globals& g) {
     return;
   }
   const std::string name = std::to_string(n) + "LETTER" + g.WordListExtension;
-  bool written = Attempt(g, [&] {
-    g.files.Abandon(kHotKeyChannel);
-    g.FileName = name;
-    g.files.Open(kHotKeyChannel, g.DrivePrefix + name, OpenMode::Append);
-    g.files.WriteLine(kHotKeyChannel, word);
-    g.files.Close(kHotKeyChannel);
-  });
-  if (!written) return;
+  if (!AppendLine(g, name, word)) return;
   ClearStatusLine(g);
   g.screen.Write(word + "  saved to " + name);
 }

@@ -10,15 +10,6 @@
 namespace gridel::test {
 namespace {
 
-int CodeOf(const std::function<void()>& op) {
-  try {
-    op();
-  } catch (const DosError& e) {
-    return e.code;
-  }
-  return 0;
-}
-
 class FilesTest : public ::testing::Test {
  protected:
   FilesTest() {
@@ -156,9 +147,9 @@ TEST_F(FilesTest, FailuresMapToTheErrorCodes) {
 }
 
 TEST_F(FilesTest, DiskFullIsCode61) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  // /dev/full fails every write with "no space": link it in as a file of the drive.
-  fs::create_symlink("/dev/full", root / "work" / "full.seq");
+  // A file already at the size limit: every further write fails as on a full disk.
+  WriteFilledFile(root / "work" / "full.seq", 4096);
+  FileSizeLimit full(4096);
   files.Open(1, "full.seq", OpenMode::Append);
   EXPECT_EQ(CodeOf([&] { files.Write(1, "x"); }), 61);
   files.CloseAll(true);

@@ -204,7 +204,8 @@ TEST(SaveResults, AfterAnUnmappedDriveTheSaveIsRetriedOnTheDriveChosen) {
 
 TEST(SaveResults, ADiskFullWhileWritingThenADriveChangeSavesTheWholeListThere) {
   World w("list<Enter><snap>B");
-  std::filesystem::create_symlink("/dev/full", w.work() / "list.SEQ");
+  WriteFilledFile(w.work() / "list.SEQ", 4096);
+  FileSizeLimit full(4096);
   std::filesystem::create_directory(w.root / "B");
   Hold(w.g, {"able", "catS", "paRIs"});
   EXPECT_FALSE(w.Run([&] { SaveResults(w.g); }));

@@ -5,12 +5,6 @@
 namespace gridel::test {
 namespace {
 
-KeyCode Get(World& w) {
-  KeyCode k = 0;
-  w.Run([&] { k = GetKey(w.g); });
-  return k;
-}
-
 TEST(GetKey, FoldsLettersAndPassesExtendedKeys) {
   World w("a<Up>z;<F5>");
   EXPECT_EQ(Get(w), 65);

@@ -1,14 +1,17 @@
 #include "support/TestKit.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "console/Cp437.h"
+#include "shell/GetKey.h"
 
 namespace gridel::test {
 
@@ -42,6 +45,41 @@ std::string ReadFile(const fs::path& p) {
 void WriteFile(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary);
   out << bytes;
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit r{};
+  getrlimit(RLIMIT_FSIZE, &r);
+  old_ = r.rlim_cur;
+  r.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &r);
+}
+
+void FileSizeLimit::Lift() {
+  if (lifted_) return;
+  lifted_ = true;
+  rlimit r{};
+  getrlimit(RLIMIT_FSIZE, &r);
+  r.rlim_cur = static_cast<rlim_t>(old_);
+  setrlimit(RLIMIT_FSIZE, &r);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  Lift();
+}
+
+void WriteFilledFile(const fs::path& p, long bytes) {
+  std::string text(static_cast<size_t>(bytes), 'x');
+  for (size_t i = 63; i < text.size(); i += 64) {
+    text[i - 1] = '\r';
+    text[i] = '\n';
+  }
+  if (bytes >= 2) {
+    text[text.size() - 2] = '\r';
+    text[text.size() - 1] = '\n';
+  }
+  WriteFile(p, text);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -107,6 +145,21 @@ std::string World::RowUtf8(int row) const {
 
 std::string World::ScreenDump() const {
   return Snapshot(g.screen, false);
+}
+
+int CodeOf(const std::function<void()>& op) {
+  try {
+    op();
+  } catch (const DosError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
+KeyCode Get(World& w) {
+  KeyCode k = 0;
+  w.Run([&] { k = GetKey(w.g); });
+  return k;
 }
 
 ReplayRun Replay(const TempDir& dir, const std::string& keys, const std::string& extra) {

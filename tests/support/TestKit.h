@@ -32,6 +32,23 @@ class TempDir {
 
 std::string ReadFile(const fs::path& p);
 void WriteFile(const fs::path& p, const std::string& bytes);
+// A full disk for the files of the test: while the object lives, a write that would make any
+// file of the process larger than `bytes` fails with "file too large" (code 61).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  void Lift();
+
+ private:
+  unsigned long long old_ = 0;
+  bool lifted_ = false;
+};
+// A file of that many bytes made of CR LF lines, so that a full-disk test can start at the limit.
+void WriteFilledFile(const fs::path& p, long bytes);
+
 // Word-list text from lines: each line ended by CR LF.
 std::string Lines(const std::vector<std::string>& lines);
 // Prefix-compressed lines of a sorted list of whole words (each line keeps at least one
@@ -46,7 +63,12 @@ class World {
   Globals g;
   // Screens seen at each <snap> of the keys, and when the keys ran out.
   std::vector<Screen> snaps;
-  ScriptFrontend frontend{{}, [this](const Screen& s) { snaps.push_back(s); }};
+  // Run at each snapshot after it is taken: a test changes the world while a window waits.
+  std::function<void()> onSnap;
+  ScriptFrontend frontend{{}, [this](const Screen& s) {
+                            snaps.push_back(s);
+                            if (onSnap) onSnap();
+                          }};
   TempDir root;
   fs::path work() const { return root.path() / "work"; }
   fs::path words() const { return root.path() / "words"; }
@@ -66,6 +88,11 @@ class World {
   std::string RowUtf8(int row) const;
   std::string ScreenDump() const;
 };
+
+// The code of the DosError that op throws; 0 when it throws none.
+int CodeOf(const std::function<void()>& op);
+// GetKey in the world: the key it returns, 0 when the keys ran out.
+KeyCode Get(World& w);
 
 // The built binary run under --replay in dir (its working directory), with dir/words as the
 // vocabulary and dir/printer.out as the printer; extra options are appended.
