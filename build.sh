@@ -5,6 +5,8 @@
 #   ./build.sh test                   build with AddressSanitizer and UBSan, run all tests
 #   ./build.sh bench                  build and run the benchmarks
 #   ./build.sh package                build (release) the Debian package build/package/gridel_*.deb
+#   ./build.sh fuzz [SECONDS] [NAME...] build the fuzz targets with clang++ and libFuzzer and run
+#                                     each (or those named) for SECONDS (default 20)
 set -euo pipefail
 # The build happens in the clone; GRIDEL itself works where the user called this script.
 caller=$PWD
@@ -20,6 +22,7 @@ case "$cmd" in
   test) packages+=(groff-base man-db poppler-utils nodejs) ;;
   # CPack finds the programs with file and works out their dependencies with dpkg-shlibdeps.
   package) packages+=(dpkg-dev file) ;;
+  fuzz) packages+=(clang) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -74,8 +77,25 @@ case "$cmd" in
     (cd build/package && cpack -G DEB >&2)
     ls build/package/gridel_*.deb
     ;;
+  fuzz)
+    # libFuzzer is part of clang's runtime libraries, a package of their own on newer Debian.
+    if [ "$(clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a)" = libclang_rt.fuzzer-x86_64.a ] &&
+      [ "$(id -u)" -eq 0 ]; then
+      major=$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n1)
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "libclang-rt-$major-dev" >&2 || true
+    fi
+    seconds=20
+    if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+      seconds=$1
+      shift
+    fi
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DGRIDEL_TESTS=OFF -DGRIDEL_FUZZ=ON >/dev/null
+    cmake --build build/fuzz -j "$jobs" --target gridel_fuzz_targets
+    exec tests/fuzz/run-fuzzers "$seconds" "$@"
+    ;;
   *)
-    echo "usage: ./build.sh run|test|bench|package" >&2
+    echo "usage: ./build.sh run|test|bench|package|fuzz" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/Cp437.h"
+#include "console/Printable.h"
 
 namespace gridel {
 
@@ -83,7 +84,7 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
       } else if (auto k = NamedKey(name)) {
         steps.push_back({false, *k});
       } else {
-        throw std::invalid_argument("unknown key <" + std::string(name) + ">");
+        throw std::invalid_argument("unknown key <" + Printable(name) + ">");
       }
       pos = close + 1;
       continue;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "console/Printable.h"
+
 namespace gridel {
 
 namespace fs = std::filesystem;
@@ -13,7 +15,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     auto value = [&](std::optional<std::string>& slot) {
       if (i + 1 >= args.size()) {
-        o.error = a + " needs a value";
+        o.error = Printable(a) + " needs a value";
         return;
       }
       slot = args[++i];
@@ -31,7 +33,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--version") {
       o.version = true;
     } else if (a.rfind("--", 0) == 0) {
-      o.error = "unknown option " + a;
+      o.error = "unknown option " + Printable(a);
     } else if (a.find_first_of("sS") != std::string::npos) {
       o.plainLineSet = true;
     }

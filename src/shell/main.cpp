@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "cli/Verbs.h"
 #include "console/DosError.h"
+#include "console/Printable.h"
 #include "console/TerminalFrontend.h"
 #include "shell/CommandLine.h"
 #include "shell/Globals.h"
@@ -29,18 +31,22 @@ void SetUp(Globals& g, const Options& opts) {
 }
 
 int RunReplay(const Options& opts) {
-  std::ifstream in(*opts.replayFile, std::ios::binary);
-  if (!in) {
-    std::cerr << "gridel: cannot read key script " << *opts.replayFile << "\n";
+  // A folder or a file that cannot be read is no script (not one without keys).
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(*opts.replayFile, ec))
+    in.open(*opts.replayFile, std::ios::binary);
+  std::stringstream buf;
+  if (in) buf << in.rdbuf();
+  if (!in.is_open() || !in || buf.bad()) {
+    std::cerr << "gridel: cannot read key script " << Printable(*opts.replayFile) << "\n";
     return 2;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
   std::vector<ScriptStep> steps;
   try {
     steps = ParseKeyScript(buf.str());
   } catch (const std::invalid_argument& e) {
-    std::cerr << "gridel: " << *opts.replayFile << ": " << e.what() << "\n";
+    std::cerr << "gridel: " << Printable(*opts.replayFile) << ": " << e.what() << "\n";
     return 2;
   }
   const bool attrs = opts.snapAttrs;

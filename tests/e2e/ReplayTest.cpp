@@ -1,4 +1,10 @@
 // The built binary under --replay: the title and menu at their places, help and back.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "support/TestKit.h"
 
 namespace gridel::test {
@@ -84,6 +90,37 @@ TEST(Replay, BadScriptIsAnError) {
   ReplayRun r = Replay(dir, "<Nokey>");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(ReadFile(dir / "stderr.txt").find("unknown key <Nokey>"), std::string::npos);
+}
+
+TEST(Replay, AKeyNameWithControlBytesIsShownEscapedOnOneLine) {
+  TempDir dir;
+  ReplayRun r = Replay(dir, "ab<no\nkey\x1b[31m>");
+  EXPECT_EQ(r.status, 2);
+  const std::string err = ReadFile(dir / "stderr.txt");
+  EXPECT_NE(err.find("unknown key <no\\nkey\\e[31m>"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(Replay, AFolderOrAnUnreadableFileIsNoScript) {
+  TempDir dir;
+  fs::create_directories(dir / "words");
+  fs::create_directories(dir / "keys.d");
+  const std::string cmd = "cd '" + dir.path().string() + "' && '" + GRIDEL_BINARY +
+                          "' --replay keys.d --wordlists words >out.txt 2>stderr.txt";
+  const int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 2);
+  EXPECT_NE(ReadFile(dir / "stderr.txt").find("cannot read key script keys.d"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "out.txt"), "");  // no screen was shown
+  if (geteuid() != 0) {
+    WriteFile(dir / "locked.txt", "<snap>");
+    fs::permissions(dir / "locked.txt", fs::perms::none);
+    const std::string locked = "cd '" + dir.path().string() + "' && '" + GRIDEL_BINARY +
+                               "' --replay locked.txt --wordlists words >out.txt 2>stderr.txt";
+    const int st2 = std::system(locked.c_str());
+    EXPECT_EQ(WEXITSTATUS(st2), 2);
+  }
 }
 
 }  // namespace

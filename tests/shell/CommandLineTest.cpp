@@ -37,6 +37,11 @@ TEST(CommandLine, OptionsAndErrors) {
   EXPECT_EQ(ParseCommandLine({"--bogus"}).error, "unknown option --bogus");
 }
 
+TEST(CommandLine, ControlBytesInAnErrorAreShownEscaped) {
+  EXPECT_EQ(ParseCommandLine({"--bo\ngus\x1b[2J"}).error, "unknown option --bo\\ngus\\e[2J");
+  EXPECT_EQ(ParseCommandLine({"--dir", "x", "--\r"}).error, "unknown option --\\r");
+}
+
 TEST(CommandLine, VocabularyDirectoryByPrecedence) {
   bool isDefault = true;
   Options o;
