@@ -80,7 +80,8 @@ void WriteWordNet(const fs::path& dir) {
             "| an alliance\n"
             "00000049 06 n 01 cafe 0 001 @ 00000023 n 0000 | a coffee shop\n"
             "00000050 10 n 01 pfx 0 001 @ 00000001 n 0000 | a made-up entry without vowels\n"
-            "00000051 17 n 01 snow_line 0 001 @ 00000001 n 0000 | a line above which snow lies\n");
+            "00000051 17 n 01 snow_line 0 001 @ 00000001 n 0000 | a line above which snow lies\n"
+            "00000052 05 n 02 Felidae 0 family_Felidae 0 001 @ 00000012 n 0000 | cats\n");
   WriteFile(dir / "index.noun",
             "  1 This software and database is being provided to you, the LICENSEE\n"
             "paris n 3 1 @ 3 0 00000004 00000010 00000016  \n"
@@ -410,6 +411,8 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
       {"zyzzyva", "SCOWL size 95, beyond the size asked for"},
       {"color", "American spelling"},
       {"arrhenius", "a possessive"},
+      {"genusfelis", "WordNet's label of a genus (Felis itself stays)"},
+      {"familyfelidae", "WordNet's label of a family (Felidae itself stays)"},
   };
   for (const auto& g : gone)
     EXPECT_TRUE(b.FormsOf(g.letters).empty()) << g.letters << ": " << g.why;
@@ -421,6 +424,9 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
   EXPECT_EQ(removed(Removal::Brand), 1);
   EXPECT_EQ(removed(Removal::NoVowel), 1);
   EXPECT_EQ(removed(Removal::Offensive), 2);
+  EXPECT_EQ(removed(Removal::Taxonomic), 2);
+  EXPECT_FALSE(b.FormsOf("felidae").empty());
+  EXPECT_FALSE(b.FormsOf("felis").empty());
   // The letters of NATO are counted once for each rule that left them out.
   EXPECT_EQ(removed(Removal::Acronym), 1);
 }

@@ -176,6 +176,21 @@ bool IsRomanNumeral(std::string_view k) {
   return at == k.size();
 }
 
+// WordNet's "genus_Felis", "family_Felidae", "order_Rhamnales": a rank before a group's name.
+bool IsTaxonomicLabel(std::string_view text) {
+  const size_t cut = text.find('_');
+  if (cut == std::string_view::npos || cut + 1 >= text.size() || text[cut + 1] < 'A' ||
+      text[cut + 1] > 'Z')
+    return false;
+  const std::string_view rank = text.substr(0, cut);
+  for (std::string_view r : {"genus", "subgenus", "family", "subfamily", "superfamily", "order",
+                             "suborder", "superorder", "infraorder", "class", "subclass",
+                             "superclass", "phylum", "subphylum", "superphylum", "division",
+                             "subdivision", "tribe", "kingdom", "subkingdom", "superkingdom"})
+    if (rank == r) return true;
+  return false;
+}
+
 bool HasVowel(std::string_view letters) {
   return letters.find_first_of("aeiouy") != std::string_view::npos;
 }
@@ -209,6 +224,7 @@ Removal Clean(const Candidate& c, const CleaningContext& x) {
   if (x.contractions.count(c.text) || (e.apostrophe && EndsWithContraction(c.text)))
     return Removal::Contraction;
   if (!scowl && x.abbreviations.count(c.text)) return Removal::Abbreviation;
+  if (c.source == Source::WordNet && IsTaxonomicLabel(c.text)) return Removal::Taxonomic;
   if (c.source == Source::WordNet && IsRomanNumeral(e.key) && !x.wordKeys.count(e.key) &&
       !x.nameKeys.count(e.key))
     return Removal::RomanNumeral;
@@ -254,7 +270,7 @@ bool ParseLengths(const std::string& text, int& lo, int& hi) {
 const char* RemovalName(Removal r) {
   static const char* const kNames[kRemovalKinds] = {
       "kept",     "abbreviations",        "contractions", "Roman numerals", "without a vowel",
-      "acronyms", "brand-style capitals", "offensive"};
+      "acronyms", "brand-style capitals", "offensive", "taxonomic labels"};
   return kNames[static_cast<int>(r)];
 }
 

@@ -46,8 +46,9 @@ enum class Removal {
   Acronym,       // NATO, and Nato where NATO is the acronym
   Brand,         // eBay, iPod, PlayStation
   Offensive,     // marked so by WordNet (kept with keepOffensive)
+  Taxonomic,     // WordNet's labels "genus Felis", "family Felidae" (Felis itself stays)
 };
-inline constexpr int kRemovalKinds = 8;
+inline constexpr int kRemovalKinds = 9;
 const char* RemovalName(Removal r);
 
 struct BuildReport {
