@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchWordList.h"
+#include "finders/AnagramMatcher.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
 #include "shell/Globals.h"
@@ -28,23 +29,28 @@ using bench::World;
 struct Operation {
   const char* name;
   const char* letters;
-  int kind;  // -4, -5, or 0 for an anagram search
+  AnagramOperation operation;
 };
 // Letter sets chosen so that fewer than 2048 words qualify: every scan reads the whole file.
 // The file is the scan benchmark's.
 const Operation kOperations[] = {
-    {"plain k=n", "RETAINS", 0},     {"sub k>n", "RETAINSD", 0}, {"super k<n", "CHAMP", 0},
-    {"composed-only", "AEINRS", -4}, {"none-of", "ETAOINS", -5},
+    {"plain k=n", "RETAINS", AnagramOperation::Anagram},
+    {"sub k>n", "RETAINSD", AnagramOperation::Anagram},
+    {"super k<n", "CHAMP", AnagramOperation::Anagram},
+    {"composed-only", "AEINRS", AnagramOperation::ComposedOnly},
+    {"none-of", "ETAOINS", AnagramOperation::NoneOf},
 };
 
-using Matcher = void (*)(Globals&, const std::string&, int);
+using Matcher = int (*)(Globals&, const AnagramQuery&, const MatchHandler&);
 
+// The full-screen search: every match filed, shown and stored.
 int Run(Fixture& f, Matcher matcher, const Operation& op) {
   EmptyBins(f.g);
   f.g.screen.Locate(1, 1);
-  f.g.ResultCount = op.kind;
+  f.g.ResultCount = 0;
   f.g.files.Open(1, "7LETTER.WLF", OpenMode::Input);
-  matcher(f.g, op.letters, 7);
+  matcher(f.g, {op.letters, 7, op.operation, false},
+          [&](std::string_view entry) { return StoreAnagram(f.g, entry, 7); });
   return f.g.ResultCount;
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "BenchWordList.h"
+#include "results/ScanPattern.h"
 #include "shell/Globals.h"
 #include "support/NaiveScan.h"
-#include "wordlists/ScanPattern.h"
 
 namespace fs = std::filesystem;
 

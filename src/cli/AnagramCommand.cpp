@@ -3,8 +3,8 @@
 
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
-#include "finders/Programs.h"
-#include "wordlists/ScanPattern.h"
+#include "finders/AnagramMatcher.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel {
 
@@ -122,30 +122,27 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
 
   return RunSearchSession("anagram", a, err, [&](Globals& g) {
     EntryLines lines{out, g, PrintingOf(a)};
-    g.MatchSink = std::ref(lines);
     if (mode == kBuried) {
       // The combination at every offset, full stops around it.
       for (int j = 1; j <= n - k + 1; ++j) {
         std::string pattern = std::string(static_cast<size_t>(j) - 1, '.') + letters +
                               std::string(static_cast<size_t>(n - k - j + 1), '.');
-        int L = n, count = 0;
-        ScanPattern(g, L, pattern, false, count);
+        ScanWordList(g, pattern, std::ref(lines));
       }
       return lines.Finish();
     }
     // One matcher pass per length; all lengths go up to the smaller of the number of letters
     // (the mandatory one included) and the longest list.
-    g.MandatoryLetterFlag = mandatory;
-    g.ResultCount = 0;
+    AnagramQuery query{letters, n, AnagramOperation::Anagram, mandatory};
+    if (mode == kOnly) query.operation = AnagramOperation::ComposedOnly;
+    if (mode == kNone) query.operation = AnagramOperation::NoneOf;
     for (;;) {
       if (!OpenWordList(g, n)) break;
-      if (mode == kOnly) g.ResultCount = -4;
-      if (mode == kNone) g.ResultCount = -5;
-      AnagramMatcher(g, letters, n);
+      query.length = n;
+      AnagramMatcher(g, query, std::ref(lines));
       if (!allLengths || n >= given || n >= Globals::WordLengthMax) break;
       ++n;
     }
-    g.MandatoryLetterFlag = false;
     return lines.Finish();
   });
 }

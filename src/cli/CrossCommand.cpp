@@ -6,7 +6,7 @@
 #include "cli/Verbs.h"
 #include "results/StoredWord.h"
 #include "shell/TextTable.h"
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel {
 
@@ -65,14 +65,14 @@ int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const std::string pattern2 = CheckPattern(a.words[1], true, &cross2);
   return RunSearchSession("cross", a, err, [&](Globals& g) {
     std::vector<std::string> first, second;
-    std::vector<std::string>* into = &first;
-    g.MatchSink = [&](std::string_view w) { into->emplace_back(w); };
-    int L = 0, count = 0;
-    std::string p = pattern1;
-    ScanPattern(g, L, p, false, count);
-    into = &second;
-    p = pattern2;
-    ScanPattern(g, L, p, false, count);
+    auto into = [](std::vector<std::string>& words) {
+      return [&words](std::string_view w) {
+        words.emplace_back(w);
+        return true;
+      };
+    };
+    ScanWordList(g, pattern1, into(first));
+    ScanWordList(g, pattern2, into(second));
 
     // The listing of the full-screen program, every group complete.
     const std::string lead1(static_cast<size_t>(cross1) - 1, ' ');

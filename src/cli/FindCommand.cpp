@@ -3,7 +3,7 @@
 
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel {
 
@@ -33,10 +33,7 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const std::string pattern = CheckPattern(a.words[0], false);
   return RunSearchSession("find", a, err, [&](Globals& g) {
     EntryLines lines{out, g, PrintingOf(a)};
-    g.MatchSink = std::ref(lines);
-    int L = 0, count = 0;
-    std::string p = pattern;
-    ScanPattern(g, L, p, false, count);
+    ScanWordList(g, pattern, std::ref(lines));
     return lines.Finish();
   });
 }

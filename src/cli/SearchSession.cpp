@@ -169,9 +169,9 @@ Printing PrintingOf(const ParsedOptions& a) {
   return {a.Has("--stored"), a.Has("--category"), a.Has("--count")};
 }
 
-void EntryLines::operator()(std::string_view entry) {
+bool EntryLines::operator()(std::string_view entry) {
   ++found;
-  if (how.count) return;
+  if (how.count) return true;
   // The display form's leading blank is not printed.
   const std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
   const std::string_view shown =
@@ -179,6 +179,7 @@ void EntryLines::operator()(std::string_view entry) {
   out.write(shown.data(), static_cast<std::streamsize>(shown.size()));
   if (how.category) out << '\t' << CategoryText(g, entry);
   out.put('\n');
+  return true;
 }
 
 int EntryLines::Finish() {

@@ -38,14 +38,15 @@ struct Printing {
 
 Printing PrintingOf(const ParsedOptions& a);
 
-// Counts the entries handed to it and prints each, unless only the number is wanted.
+// Counts the entries handed to it and prints each, unless only the number is wanted. A match
+// handler that takes every match: a search of the shell prompt has no cut.
 struct EntryLines {
   std::ostream& out;
   const Globals& g;
   Printing how;
   long found = 0;
 
-  void operator()(std::string_view entry);
+  bool operator()(std::string_view entry);
   int Finish();
 };
 

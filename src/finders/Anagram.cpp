@@ -1,19 +1,21 @@
 // The anagram menu and its six searches.
 #include <memory>
 
+#include "finders/AnagramMatcher.h"
 #include "finders/LetterForm.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
+#include "results/ScanPattern.h"
+#include "results/StoredWord.h"
 #include "shell/GetKey.h"
 #include "shell/LineSet.h"
 #include "shell/ReadSmallNumber.h"
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel {
 
 namespace {
 
-constexpr int kMaxEntries = 2048;
 constexpr uint8_t kPointer = 16;
 
 constexpr int kSimple = 1, kSub = 2, kComposedOnly = 4, kNoneOf = 5, kBuried = 6, kExit = 7;
@@ -125,17 +127,18 @@ int ReadWordLength(Globals& g, int mode, bool& allLengths) {
 // of the number of letters and the longest list.
 void RunMatcherSearch(Globals& g, int mode, const std::string& letters, int n, bool allLengths) {
   const int k = static_cast<int>(letters.size());
+  AnagramQuery query{letters, n, AnagramOperation::Anagram, g.MandatoryLetterFlag};
+  if (mode == kComposedOnly) {
+    query.operation = AnagramOperation::ComposedOnly;
+  } else if (mode == kNoneOf) {
+    query.operation = AnagramOperation::NoneOf;
+  }
   for (;;) {
     if (!OpenWordList(g, n)) return;
     g.screen.SetColor(7, 1);
-    if (mode == kComposedOnly) {
-      g.ResultCount = -4;
-    } else if (mode == kNoneOf) {
-      g.ResultCount = -5;
-    }
-    AnagramMatcher(g, letters, n);
-    if (!allLengths || n >= k || n >= Globals::WordLengthMax || g.ResultCount >= kMaxEntries)
-      return;
+    query.length = n;
+    AnagramMatcher(g, query, [&](std::string_view entry) { return StoreAnagram(g, entry, n); });
+    if (!allLengths || n >= k || n >= Globals::WordLengthMax || g.ResultCount >= kResultMax) return;
     ++n;
   }
 }
@@ -152,13 +155,13 @@ void RunBuriedSearch(Globals& g, const std::string& combination, int n) {
   s.Locate(1, 1);
   g.ResultCount = 0;
   // Each scan starts the result list afresh, so the words of all offsets gather here.
-  auto found = std::make_unique<TextTable<8, kMaxEntries>>();
+  auto found = std::make_unique<TextTable<8, kResultMax>>();
   int total = 0;
-  for (int j = 1; j <= runs && total < kMaxEntries; ++j) {
+  for (int j = 1; j <= runs && total < kResultMax; ++j) {
     std::string pattern = std::string(j - 1, '.') + combination + std::string(n - m - j + 1, '.');
     int L = n;
     ScanPattern(g, L, pattern, true, g.ResultCount);
-    for (int i = 1; i <= g.ResultCount && total < kMaxEntries; ++i)
+    for (int i = 1; i <= g.ResultCount && total < kResultMax; ++i)
       found->Set(++total, g.ResultList[i].substr(0, 8));
   }
   for (int i = 1; i <= total; ++i) g.ResultList.Set(i, (*found)[i]);
@@ -198,6 +201,15 @@ void RunSearch(Globals& g, int mode) {
 }
 
 }  // namespace
+
+bool StoreAnagram(Globals& g, std::string_view entry, int n) {
+  const std::string_view word = entry.substr(0, static_cast<size_t>(n));
+  FileWord(g, word, n);
+  g.screen.Write(DisplayForm(word));
+  g.screen.NextZone();
+  g.ResultList.Set(++g.ResultCount, entry);
+  return g.ResultCount < kResultMax;
+}
 
 void AnagramPrograms(Globals& g) {
   if (AnagramMenu(g)) RunSearch(g, g.AnagramMode);

@@ -1,46 +1,39 @@
 // The anagram matcher: one pass over a prefix-compressed word list in which only the letters a
 // line changes are looked at again.
+#include "finders/AnagramMatcher.h"
+
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <string>
 
-#include "finders/Programs.h"
-#include "results/CategoryBins.h"
-#include "results/StoredWord.h"
+#include "console/Ascii.h"
 #include "shell/ErrorHandler.h"
-#include "wordlists/ScanPattern.h"
 
 namespace gridel {
 
 namespace {
 
 constexpr int kTableSize = 16;
-constexpr int kMaxEntries = 2048;
 // The terminal hears from a long scan at least this often, complete lines or not.
 constexpr int kLinesPerWorking = 4096;
 
 enum class Operation { Plain, Super, ComposedOnly, NoneOf };
 
-// Typed letters fold like the keyboard does: only "a" to "z" change.
-int FoldTyped(unsigned char c) {
-  return c >= 'a' && c <= 'z' ? c - 32 : c;
-}
-
 }  // namespace
 
-void AnagramMatcher(Globals& g, const std::string& letters, int n) {
+int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& onMatch) {
   Screen& s = g.screen;
+  const std::string_view letters = query.letters;
+  const int n = query.length;
   const int k = std::min(static_cast<int>(letters.size()), kTableSize);
-  const int kind = g.ResultCount;
-  if (g.ResultCount < 0) g.ResultCount = 0;
   if (n < 1 || n > kTableSize) {
     g.files.Abandon(1);
-    return;
+    return 0;
   }
   Operation op = Operation::Plain;
-  if (kind == -4) {
+  if (query.operation == AnagramOperation::ComposedOnly) {
     op = Operation::ComposedOnly;
-  } else if (kind == -5) {
+  } else if (query.operation == AnagramOperation::NoneOf) {
     op = Operation::NoneOf;
   } else if (k < n) {
     op = Operation::Super;
@@ -52,7 +45,8 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
   std::array<int, kTableSize + 1> assigned{};
   std::array<unsigned char, kTableSize + 1> chars{};
   for (int i = 1; i <= k; ++i) {
-    code[i] = FoldTyped(static_cast<unsigned char>(letters[i - 1]));
+    // Typed letters fold like the keyboard does: only "a" to "z" change.
+    code[i] = static_cast<unsigned char>(UpperAscii(letters[i - 1]));
     isFree[i] = true;
   }
   // Plain, composed-only, none-of: trailing positions not known to match. Super: given letters
@@ -60,14 +54,13 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
   int U = op == Operation::Super ? k : n;
   int step = 0;
   int sinceWorking = 0;
+  int count = 0;
   // Lines before the first complete one (not in a valid file) have no word to extend.
   bool started = false;
-  const std::function<void()> readLine = [&] { g.LineBuffer = g.files.ReadLine(1); };
 
-  // A sink takes every match: no cut.
-  while (g.MatchSink || g.ResultCount < kMaxEntries) {
+  for (;;) {
     // A read the user chose to skip ends the list like the end of the file.
-    if (!Attempt(g, readLine)) g.LineBuffer.clear();
+    if (!Attempt(g, [&] { g.LineBuffer = g.files.ReadLine(1); })) g.LineBuffer.clear();
     if (++sinceWorking == kLinesPerWorking) {
       sinceWorking = 0;
       g.Working();
@@ -86,7 +79,7 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
     if (h == n) {
       ++step;
       ProgressMark(g, step);
-      s.SetColor(7, 1);
+      s.SetColor(7, 1);  // the colour the full-screen programs show their words in
     }
     const int shared = n - h;
 
@@ -152,17 +145,10 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
       }
     }
 
-    if (U != 0 || (g.MandatoryLetterFlag && isFree[1])) continue;
+    if (U != 0 || (query.mandatory && isFree[1])) continue;
 
-    std::string word(n, ' ');
-    for (int p = 1; p <= n; ++p) word[p - 1] = static_cast<char>(chars[p]);
-    if (!g.MatchSink) {
-      FileWord(g, word, n);
-      s.Write(DisplayForm(word));
-      s.NextZone();
-    }
-    ++g.ResultCount;
-    std::string entry = word;
+    std::string entry(n, ' ');
+    for (int p = 1; p <= n; ++p) entry[p - 1] = static_cast<char>(chars[p]);
     if (n != k && op == Operation::Plain) {
       entry += " + ";
       for (int i = 1; i <= k; ++i) {
@@ -174,13 +160,11 @@ void AnagramMatcher(Globals& g, const std::string& letters, int n) {
         if (assigned[p] == 0) entry += static_cast<char>(chars[p] & 95);
       }
     }
-    if (g.MatchSink) {
-      g.MatchSink(entry);
-    } else {
-      g.ResultList.Set(g.ResultCount, entry);
-    }
+    ++count;
+    if (!onMatch(entry)) break;
   }
   g.files.Abandon(1);
+  return count;
 }
 
 }  // namespace gridel

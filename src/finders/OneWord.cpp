@@ -1,8 +1,8 @@
 #include "finders/LetterForm.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
+#include "results/ScanPattern.h"
 #include "shell/GetKey.h"
-#include "wordlists/ScanPattern.h"
 
 namespace gridel {
 

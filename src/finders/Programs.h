@@ -1,6 +1,6 @@
 #pragma once
 // The word finders the main menu runs.
-#include <string>
+#include <string_view>
 
 #include "shell/Globals.h"
 
@@ -14,7 +14,9 @@ void OneWordProgram(Globals& g);
 void TwoWordProgram(Globals& g);
 // "A": the anagram menu and its six searches; leaves the number of entries in ResultCount.
 void AnagramPrograms(Globals& g);
-// Searches 1 to 5 over the open word list of length n; the operation comes in ResultCount.
-void AnagramMatcher(Globals& g, const std::string& letters, int n);
+// How the anagram programs take a match of the matcher for words of length n: the word filed in
+// its bin and written at the cursor in its display form, the entry stored after the ResultCount
+// entries held. False (stop) once the list holds 2048.
+bool StoreAnagram(Globals& g, std::string_view entry, int n);
 
 }  // namespace gridel

@@ -3,8 +3,9 @@
 #include "finders/LetterForm.h"
 #include "finders/Programs.h"
 #include "finders/TwoWordCorrelation.h"
+#include "results/ScanPattern.h"
 #include "shell/GetKey.h"
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "results/ScanPattern.h"
 #include "results/StoredWord.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
-#include "wordlists/ScanPattern.h"
 
 namespace gridel {
 

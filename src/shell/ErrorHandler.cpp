@@ -131,18 +131,6 @@ Recovery ErrorHandler(Globals& g, int code) {
   return Recovery::Retry;
 }
 
-bool Attempt(Globals& g, const std::function<void()>& op) {
-  for (;;) {
-    try {
-      op();
-      return true;
-    } catch (const DosError& e) {
-      if (g.Batch && e.code != ErrorCode::PastEnd) throw;
-      if (ErrorHandler(g, e.code) == Recovery::Skip) return false;
-    }
-  }
-}
-
 void ExitProgram(Globals&) {
   throw EndProgram{};
 }

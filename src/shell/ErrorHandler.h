@@ -1,8 +1,6 @@
 #pragma once
 // The one error handler: every failing console operation runs through Attempt, which shows the
 // error window and retries, skips, or unwinds to the main menu or the exit.
-#include <functional>
-
 #include "console/DosError.h"
 #include "shell/Globals.h"
 
@@ -21,7 +19,20 @@ Recovery ErrorHandler(Globals& g, int code);
 
 // Runs one operation under the error handler. Retry runs it again (its expressions, such as
 // g.DrivePrefix + g.FileName, are worked out afresh); Skip goes on after it. False when skipped.
-bool Attempt(Globals& g, const std::function<void()>& op);
+// With g.Batch, nobody answers the window: the error goes on to the caller. A template, so that
+// the scan engines' line reads are inlined.
+template <class Op>
+bool Attempt(Globals& g, Op&& op) {
+  for (;;) {
+    try {
+      op();
+      return true;
+    } catch (const DosError& e) {
+      if (g.Batch && e.code != ErrorCode::PastEnd) throw;
+      if (ErrorHandler(g, e.code) == Recovery::Skip) return false;
+    }
+  }
+}
 
 // Leaves the program: unwinds to the exit path, which FinishProgram carries out.
 [[noreturn]] void ExitProgram(Globals& g);

@@ -1,7 +1,6 @@
 #pragma once
 // The program's global state: one instance per run, passed to every routine.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,11 +92,8 @@ struct Globals {
   // The command line asked for the plain line set in the frame's save and print.
   bool PlainLineSetRequested = false;
 
-  // Command-line searches. With a sink, the scan engine and the anagram matcher hand it each
-  // match (the stored word, with the anagram suffix) instead of storing, showing and filing it,
-  // and go on past 2048. With Batch, nobody answers an error window: Attempt lets the DosError
-  // through to the caller.
-  std::function<void(std::string_view)> MatchSink;
+  // Command-line searches: nobody answers an error window, so Attempt lets the DosError through
+  // to the caller.
   bool Batch = false;
 
   // Word finders.

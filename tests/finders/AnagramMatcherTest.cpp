@@ -2,6 +2,7 @@
 // reference over thousands of generated lists and letter sets.
 #include <random>
 
+#include "finders/AnagramMatcher.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
 #include "support/NaiveAnagram.h"
@@ -10,7 +11,7 @@
 namespace gridel::test {
 namespace {
 
-using Matcher = void (*)(Globals&, const std::string&, int);
+using Matcher = int (*)(Globals&, const AnagramQuery&, const MatchHandler&);
 
 // What one scan leaves behind.
 struct Outcome {
@@ -32,10 +33,13 @@ Outcome Scan(World& w, Matcher matcher, const std::string& letters, int n, int k
   g.screen.SetColor(7, 0);
   g.screen.Clear();
   g.screen.SetColor(7, 1);
-  g.MandatoryLetterFlag = mandatory;
-  g.ResultCount = kind;
+  g.ResultCount = std::max(kind, 0);
+  const AnagramOperation op = kind == -4   ? AnagramOperation::ComposedOnly
+                              : kind == -5 ? AnagramOperation::NoneOf
+                                           : AnagramOperation::Anagram;
   g.files.Open(1, std::to_string(n) + "LETTER.WLF", OpenMode::Input);
-  matcher(g, letters, n);
+  matcher(g, {letters, n, op, mandatory},
+          [&](std::string_view entry) { return StoreAnagram(g, entry, n); });
   Outcome o;
   o.count = g.ResultCount;
   for (int i = 1; i <= g.ResultCount; ++i) o.entries.push_back(g.ResultList.Trimmed(i));
@@ -49,7 +53,6 @@ Outcome Scan(World& w, Matcher matcher, const std::string& letters, int n, int k
   }
   o.screen = g.screen;
   o.closed = !g.files.IsOpen(1);
-  g.MandatoryLetterFlag = false;
   return o;
 }
 

@@ -6,11 +6,12 @@
 //   letter), c (composed only of the letters) or x (none of them).
 #include "FuzzKit.h"
 #include "console/DosError.h"
+#include "finders/AnagramMatcher.h"
 #include "finders/Programs.h"
+#include "results/ScanPattern.h"
 #include "shell/TextTable.h"
 #include "support/NaiveAnagram.h"
 #include "support/NaiveScan.h"
-#include "wordlists/ScanPattern.h"
 
 using namespace gridel;
 using namespace gridel::fuzz;
@@ -47,14 +48,16 @@ void Scan(std::string pattern, std::string_view list) {
 void Match(char op, int n, const std::string& letters, std::string_view list) {
   if (n < 4 || n > 7) return;
   WriteList(n, list);
-  const int kind = op == 'c' ? -4 : op == 'x' ? -5 : 0;
-  auto run = [&](void (*matcher)(Globals&, const std::string&, int)) {
+  const AnagramOperation operation = op == 'c'   ? AnagramOperation::ComposedOnly
+                                     : op == 'x' ? AnagramOperation::NoneOf
+                                                 : AnagramOperation::Anagram;
+  auto run = [&](int (*matcher)(Globals&, const AnagramQuery&, const MatchHandler&)) {
     World w;
-    w.g.MandatoryLetterFlag = op == 'm';
-    w.g.ResultCount = kind;
+    w.g.ResultCount = 0;
     Survive([&] {
       w.g.files.Open(1, std::to_string(n) + "LETTER.WLF", OpenMode::Input);
-      matcher(w.g, letters, n);
+      matcher(w.g, {letters, n, operation, op == 'm'},
+              [&](std::string_view entry) { return StoreAnagram(w.g, entry, n); });
     });
     return Entries(w.g, std::max(0, w.g.ResultCount));
   };

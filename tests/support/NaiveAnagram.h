@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "console/DosError.h"
-#include "results/CategoryBins.h"
-#include "results/StoredWord.h"
+#include "finders/AnagramMatcher.h"
 #include "shell/ErrorHandler.h"
 #include "shell/Globals.h"
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel::test {
 
@@ -80,15 +79,19 @@ inline std::optional<std::string> NaiveEntry(const std::string& letters, const s
   return entry;
 }
 
-// The same contract and side effects as AnagramMatcher (channel 1 open on the list of length n,
-// the operation in ResultCount), done the plain way.
-inline void NaiveAnagramMatcher(Globals& g, const std::string& letters, int n) {
-  const int kind = g.ResultCount;
-  if (g.ResultCount < 0) g.ResultCount = 0;
+// The same contract and side effects as AnagramMatcher (channel 1 open on the list of the
+// query's length), done the plain way.
+inline int NaiveAnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& onMatch) {
+  const int n = query.length;
+  const std::string letters(query.letters);
+  const int kind = query.operation == AnagramOperation::ComposedOnly ? -4
+                   : query.operation == AnagramOperation::NoneOf     ? -5
+                                                                     : 0;
   std::string word(static_cast<size_t>(n), ' ');
   int step = 0;
+  int count = 0;
   bool started = false;
-  while (g.ResultCount < 2048) {
+  for (;;) {
     if (!Attempt(g, [&] { g.LineBuffer = g.files.ReadLine(1); })) g.LineBuffer.clear();
     const std::string& line = g.LineBuffer;
     const int size = static_cast<int>(line.size());
@@ -104,15 +107,13 @@ inline void NaiveAnagramMatcher(Globals& g, const std::string& letters, int n) {
       ProgressMark(g, step);
       g.screen.SetColor(7, 1);
     }
-    std::optional<std::string> entry = NaiveEntry(letters, word, kind, g.MandatoryLetterFlag);
+    std::optional<std::string> entry = NaiveEntry(letters, word, kind, query.mandatory);
     if (!entry) continue;
-    FileWord(g, word, n);
-    g.screen.Write(DisplayForm(word));
-    g.screen.NextZone();
-    ++g.ResultCount;
-    g.ResultList.Set(g.ResultCount, *entry);
+    ++count;
+    if (!onMatch(*entry)) break;
   }
   g.files.Abandon(1);
+  return count;
 }
 
 // The words of a word-list text (lines ended by CR LF or LF), expanded, up to the first empty

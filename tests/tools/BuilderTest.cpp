@@ -10,8 +10,8 @@
 #include "builder/Builder.h"
 #include "builder/Entry.h"
 #include "builder/WordListFile.h"
+#include "results/ScanPattern.h"
 #include "support/TestKit.h"
-#include "wordlists/ScanPattern.h"
 #include "wordlists/Scores.h"
 
 namespace gridel::test {

@@ -2,9 +2,9 @@
 #include <random>
 #include <sstream>
 
+#include "results/ScanPattern.h"
 #include "support/NaiveScan.h"
 #include "support/TestKit.h"
-#include "wordlists/ScanPattern.h"
 
 namespace gridel::test {
 namespace {

@@ -1,8 +1,9 @@
 // Opening a word list, the progress bar, and the scan's own cases: patterns without letters,
 // lengths out of range, skipped runs, the 2048 cut, shown words and a missing file.
+#include "results/ScanPattern.h"
 #include "support/NaiveScan.h"
 #include "support/TestKit.h"
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 namespace gridel::test {
 namespace {

@@ -1,10 +1,9 @@
-#include "wordlists/ScanPattern.h"
+#include "wordlists/ScanWordList.h"
 
 #include <array>
 #include <cstring>
-#include <functional>
 
-#include "results/StoredWord.h"
+#include "console/Ascii.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int kProgressMax = 35;
 constexpr int kProgressColumn = 40;
-constexpr int kResultMax = 2048;
 // Per-scan tables: 16 entries, tails of 8 characters (a word is at most 7).
 constexpr int kEntries = 16;
 constexpr int kTailWidth = 8;
@@ -24,20 +22,6 @@ constexpr int kLinesPerWorking = 4096;
 // Letters compare in folded form: case and part marks never affect a match.
 inline unsigned Fold(char c) {
   return static_cast<unsigned char>(c) & 95u;
-}
-
-// The next line of channel 1 under the error handler, exactly as Attempt would run the read, but
-// with no call through std::function for the many lines that read cleanly. False when the user
-// chose to skip the read.
-bool ReadLine(Globals& g, std::string_view& text, const std::function<void()>& readLine) {
-  try {
-    text = g.files.ReadLineView(1);
-    return true;
-  } catch (const DosError& e) {
-    if (g.Batch && e.code != ErrorCode::PastEnd) throw;
-    if (ErrorHandler(g, e.code) == Recovery::Skip) return false;
-  }
-  return Attempt(g, readLine);  // the retry the user chose
 }
 
 }  // namespace
@@ -76,20 +60,17 @@ void ProgressMark(Globals& g, int& step) {
 // only changes letters after the last pattern position inherits the previous verdict, and after
 // the first pattern letter failed, short lines that keep it are not even stored. Only words that
 // match are put together from the tails.
-void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count) {
-  L = static_cast<int>(pattern.size());
-  if (L < Globals::WordLengthMin || L > Globals::WordLengthMax) return;
-  const int n = L;  // the word length, 4 to 7 from here on
-  count = 0;
-  for (char& c : pattern)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMatch) {
+  const int n = static_cast<int>(pattern.size());
+  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax) return 0;
+  int count = 0;
 
   auto& pos = g.ScanPositions;
   for (int i = 1; i <= Globals::WordLengthMax; ++i) pos[i] = 0;
   std::array<unsigned, kEntries + 1> letter{};
   int F = 0, lastPos = 0;
   for (int m = 1; m <= n; ++m) {
-    const auto c = static_cast<unsigned char>(pattern[m - 1]);
+    const auto c = static_cast<unsigned char>(UpperAscii(pattern[m - 1]));
     if (c > 64) {
       ++F;
       pos[F] = m;
@@ -98,7 +79,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     }
   }
   pos[F + 1] = 0;
-  if (F == 0) return;
+  if (F == 0) return 0;
 
   Screen& s = g.screen;
   auto finish = [&] {
@@ -107,7 +88,7 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
   };
   if (!OpenWordList(g, n)) {
     finish();
-    return;
+    return 0;
   }
 
   std::array<std::array<char, kTailWidth>, kEntries + 1> tail{};
@@ -129,11 +110,10 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
   };
   // Lines are looked at where the file layer holds them; only the tails keep copies.
   std::string_view text;
-  const std::function<void()> readLine = [&] { text = g.files.ReadLineView(1); };
 
   for (;;) {
     // A read the user chose to skip ends the list like the end of the file.
-    if (!ReadLine(g, text, readLine)) text = {};
+    if (!Attempt(g, [&] { text = g.files.ReadLineView(1); })) text = {};
     if (++sinceWorking == kLinesPerWorking) {
       sinceWorking = 0;
       g.Working();
@@ -215,22 +195,12 @@ void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count
     std::array<char, kTailWidth> word = tail[n];
     for (int j = n - 1; j >= 1; --j)
       if (valid[j]) std::memcpy(word.data() + (n - j), tail[j].data(), static_cast<size_t>(j));
-    const std::string_view stored(word.data(), static_cast<size_t>(n));
     ++count;
-    if (g.MatchSink) {
-      g.MatchSink(stored);
-      continue;
-    }
-    g.ResultList.Set(count, stored);
-    if (show) {
-      s.SetColor(7, 1);
-      s.Write(DisplayForm(stored));
-      s.NextZone();
-    }
-    if (count >= kResultMax) break;
+    if (!onMatch(std::string_view(word.data(), static_cast<size_t>(n)))) break;
   }
   g.LineBuffer.assign(text);  // the last line read: empty at the end of the file
   finish();
+  return count;
 }
 
 }  // namespace gridel
