@@ -8,8 +8,9 @@ Numbered NumberGrid(const std::vector<std::string>& grid) {
   Numbered out;
   const int h = static_cast<int>(grid.size());
   const int w = h == 0 ? 0 : static_cast<int>(grid[0].size());
+  // Outside the grid counts as a block (asked only of a rectangle's longer side).
   auto block = [&](int r, int c) {
-    return grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] == kBlock;
+    return r > h || c > w || grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] == kBlock;
   };
   auto run = [&](int r, int c, bool across) {
     int len = 0;

@@ -37,7 +37,10 @@ std::string FromUtf8(std::string_view utf8, bool& lossy, Encode encode) {
 std::string Utf8ToCp437(std::string_view utf8, bool& lossy) {
   return FromUtf8(utf8, lossy, [](char32_t ch) -> std::optional<uint8_t> {
     if (ch < 128) return static_cast<uint8_t>(ch);
-    return UnicodeToCp437(ch);
+    // The glyphs of the control codes (a line feed, Ctrl+Z) would break a text file's lines.
+    const std::optional<uint8_t> code = UnicodeToCp437(ch);
+    if (code && (*code < 32 || *code == 127)) return std::nullopt;
+    return code;
   });
 }
 
@@ -59,7 +62,7 @@ std::string Cp437ToText(std::string_view cp437) {
   std::string out;
   for (const char b : cp437) {
     const auto u = static_cast<unsigned char>(b);
-    if (u < 128)
+    if (u >= 32 && u < 127)
       out += b;
     else
       AppendUtf8(out, Cp437ToUnicode(u));

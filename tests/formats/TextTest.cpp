@@ -31,6 +31,11 @@ TEST(Text, OneByteSetsMarkWhatTheyLack) {
   EXPECT_FALSE(lossy);
   EXPECT_EQ(Utf8ToCp437("\xFF", lossy), "?");  // not UTF-8
   EXPECT_TRUE(lossy);
+  // Signs whose code is a control code of a text file are not written as it.
+  lossy = false;
+  EXPECT_EQ(Utf8ToCp437("\xC2\xA7 \xE2\x97\x99 \xE2\x86\x92", lossy), "? ? ?");  // 21, 10, 26
+  EXPECT_TRUE(lossy);
+  EXPECT_EQ(Cp437ToText("\x15"), "\xC2\xA7");
   EXPECT_EQ(Latin1ToUtf8("\xE9"), "\xC3\xA9");
   EXPECT_EQ(Cp437ToText("\x82"), "\xC3\xA9");
 }
