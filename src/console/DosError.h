@@ -1,9 +1,13 @@
 #pragma once
 // Failures of the console services, carried by the numeric codes the error handler knows.
+#include <string>
+
 namespace gridel {
 
 struct DosError {
   int code;
+  // What the failing party said about it, for the error window (a print command's last words).
+  std::string detail = {};
 };
 
 namespace ErrorCode {

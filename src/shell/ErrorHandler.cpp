@@ -69,7 +69,7 @@ bool IsKnown(int code) {
 
 }  // namespace
 
-Recovery ErrorHandler(Globals& g, int code) {
+Recovery ErrorHandler(Globals& g, int code, std::string_view detail) {
   if (code == ErrorCode::PastEnd) {
     g.LineBuffer.clear();
     return Recovery::Skip;
@@ -97,6 +97,14 @@ Recovery ErrorHandler(Globals& g, int code) {
   std::string msg = Message(g, code);
   s.Locate(11, 28);
   s.Write(msg);
+  if (!detail.empty()) {
+    // The end of the line says most ("...: not found"); the box holds 27 columns of it.
+    constexpr size_t kRoom = 27;
+    std::string shown(detail);
+    if (shown.size() > kRoom) shown = ".." + shown.substr(shown.size() - (kRoom - 2));
+    s.Locate(12, 28);
+    s.Write(shown);
+  }
   s.Locate(13, 28);
   s.Write("Hit <Enter> when ready or");
   if (code > 27) {

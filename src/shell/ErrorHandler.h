@@ -1,6 +1,8 @@
 #pragma once
 // The one error handler: every failing console operation runs through Attempt, which shows the
 // error window and retries, skips, or unwinds to the main menu or the exit.
+#include <string_view>
+
 #include "console/DosError.h"
 #include "shell/Globals.h"
 
@@ -14,8 +16,9 @@ struct EndProgram {};
 enum class Recovery { Retry, Skip };
 
 // Shows the error window for code and returns what the user chose; throws ReturnToMainMenu or
-// EndProgram for those choices. Code 62 empties LineBuffer and skips without a window.
-Recovery ErrorHandler(Globals& g, int code);
+// EndProgram for those choices. Code 62 empties LineBuffer and skips without a window. A
+// detail (what a failing print command said) goes on the row under the message.
+Recovery ErrorHandler(Globals& g, int code, std::string_view detail = {});
 
 // Runs one operation under the error handler. Retry runs it again (its expressions, such as
 // g.DrivePrefix + g.FileName, are worked out afresh); Skip goes on after it. False when skipped.
@@ -29,7 +32,7 @@ bool Attempt(Globals& g, Op&& op) {
       return true;
     } catch (const DosError& e) {
       if (g.Batch && e.code != ErrorCode::PastEnd) throw;
-      if (ErrorHandler(g, e.code) == Recovery::Skip) return false;
+      if (ErrorHandler(g, e.code, e.detail) == Recovery::Skip) return false;
     }
   }
 }
