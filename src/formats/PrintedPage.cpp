@@ -105,12 +105,13 @@ struct Layout {
   double cluesBottom = 0;  // on the last page
 };
 
-// Places the clues below the grid; with a page height they go on over as many pages as needed.
-Layout Place(cairo_t* cr, const Puzzle& p, double pageHeight) {
+// Places the clues below a grid of cells of the size given; with a page height they go on over
+// as many pages as needed.
+Layout PlaceWith(cairo_t* cr, const Puzzle& p, double pageHeight, double cell) {
   Layout l;
   const int side = std::max(1, p.Side());
   const double usable = kPageWidth - 2 * kMargin;
-  l.cell = std::min(kMaxCell, std::min(usable, kGridWidth) / side);
+  l.cell = cell;
   l.gridLeft = (kPageWidth - l.cell * side) / 2;
   double y = kMargin + kTitleSize;
   if (!p.author.empty()) y += 6 + kAuthorSize;
@@ -145,6 +146,20 @@ Layout Place(cairo_t* cr, const Puzzle& p, double pageHeight) {
   for (const auto& column : l.columns)
     if (!column.empty() && column.back().page == l.pages - 1)
       l.cluesBottom = std::max(l.cluesBottom, column.back().y);
+  return l;
+}
+
+// The largest cells (up to a grid kGridWidth wide) that leave room for every clue on the first
+// page; the smallest allowed when none do.
+Layout Place(cairo_t* cr, const Puzzle& p, double pageHeight) {
+  constexpr double kMinCell = 16;
+  const double usable = kPageWidth - 2 * kMargin;
+  double cell = std::min(kMaxCell, std::min(usable, kGridWidth) / std::max(1, p.Side()));
+  Layout l = PlaceWith(cr, p, pageHeight, cell);
+  while (l.pages > 1 && cell > kMinCell) {
+    cell = std::max(kMinCell, cell - 1);
+    l = PlaceWith(cr, p, pageHeight, cell);
+  }
   return l;
 }
 

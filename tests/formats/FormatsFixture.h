@@ -19,12 +19,18 @@ struct SavedPuzzle {
   std::string grd, puz;            // the bytes the frame program wrote
 };
 
-// Block patterns of 6 x 6, 9 x 9 and 11 x 11 with clue numbers past 9; the letters are made up.
+// Block patterns of 6 x 6, 9 x 9, 11 x 11 and (a frame of the compact drawing) 13 x 13, with
+// clue numbers past 9; the letters are made up.
 inline std::vector<std::string> Pattern(int side) {
   if (side == 6) return {"...+..", "......", "..+...", "...+..", "......", "..+..."};
   if (side == 9)
     return {"....+....", ".........", "..+...+..", "...+.+...", "+.......+",
             "...+.+...", "..+...+..", ".........", "....+...."};
+  if (side == 13)
+    return {"....+....+...", "....+....+...", ".............", "...+...+.....",
+            "+++.....+++..", "......+......", "..+++...+++..", "......+......",
+            "..+++.....+++", ".....+...+...", ".............", "...+....+....",
+            "...+....+...."};
   return {".....+.....", ".....+.....", "...........", "...+...+...", "+++.....+++", "....+.+....",
           "+++.....+++", "...+...+...", "...........", ".....+.....", ".....+....."};
 }

@@ -5,6 +5,7 @@
 
 #include "formats/FormatsFixture.h"
 #include "formats/GridelFiles.h"
+#include "frame/FrameRules.h"
 
 namespace gridel::test {
 namespace {
@@ -33,19 +34,20 @@ std::vector<std::string> ShownClues(const SavedPuzzle& s) {
   return shown;
 }
 
-class PrintedPage : public ::testing::TestWithParam<int> {};
-
-TEST_P(PrintedPage, PdfTextHoldsTitleCluesAndNumbers) {
+// Exports the saved puzzle as a PDF with its solution and reads it back.
+void CheckPdf(World& w, const SavedPuzzle& s, int cluePageCount) {
   ASSERT_NE(ShellOutput("command -v pdftotext"), "") << "pdftotext (poppler-utils) is missing";
-  World w;
-  const SavedPuzzle s = SaveWithClues(w, "XW", GetParam());
   const VerbRun r = Verb({"export", "XW", "--to", "pdf", "--dir", w.work().string(), "--title",
                           "A Test Puzzle", "--author", "Ann Setter", "--solution"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string pdf = (w.work() / "XW.pdf").string();
-  const std::string pages = ShellOutput("pdfinfo " + ShellQuoted(pdf) + " | grep '^Pages:'");
-  EXPECT_EQ(Words(pages), (std::vector<std::string>{"Pages:", "2"}));
-  const std::string first = ShellOutput("pdftotext -f 1 -l 1 " + ShellQuoted(pdf) + " -");
+  const std::vector<std::string> info =
+      Words(ShellOutput("pdfinfo " + ShellQuoted(pdf) + " | grep '^Pages:'"));
+  ASSERT_EQ(info.size(), 2u);
+  const int pages = std::stoi(info[1]);
+  ASSERT_EQ(pages, cluePageCount + 1);
+  const std::string cluePages = "-f 1 -l " + std::to_string(pages - 1) + " ";
+  const std::string first = ShellOutput("pdftotext " + cluePages + ShellQuoted(pdf) + " -");
   const std::string joined = Joined(Words(first));
   EXPECT_NE(joined.find("A Test Puzzle"), std::string::npos);
   EXPECT_NE(joined.find("Ann Setter"), std::string::npos);
@@ -53,9 +55,9 @@ TEST_P(PrintedPage, PdfTextHoldsTitleCluesAndNumbers) {
   EXPECT_NE(joined.find("Down"), std::string::npos);
   // The columns one at a time (pdftotext reads lines side by side as one), at 72 dpi: points.
   std::string columns;
-  for (const char* crop : {"-x 0 -y 0 -W 297 -H 842", "-x 297 -y 0 -W 298 -H 842"})
-    columns += Joined(Words(ShellOutput("pdftotext -f 1 -l 1 " + std::string(crop) + " " +
-                                        ShellQuoted(pdf) + " -"))) +
+  for (const std::string crop : {"-x 0 -y 0 -W 297 -H 842", "-x 297 -y 0 -W 298 -H 842"})
+    columns += Joined(Words(
+                   ShellOutput("pdftotext " + cluePages + crop + " " + ShellQuoted(pdf) + " -"))) +
                " | ";
   for (std::string clue : ShownClues(s)) {
     // A word too wide for its column is broken in two.
@@ -75,7 +77,8 @@ TEST_P(PrintedPage, PdfTextHoldsTitleCluesAndNumbers) {
     for (const formats::Clue& c : *list) ++clues[c.slot.number];
   for (const auto& [number, n] : clues) EXPECT_GE(count[std::to_string(number)], 1 + n) << number;
   // The solution page: every letter of the grid, row by row.
-  const std::string second = ShellOutput("pdftotext -layout -f 2 -l 2 " + ShellQuoted(pdf) + " -");
+  const std::string second = ShellOutput("pdftotext -layout -f " + std::to_string(pages) + " -l " +
+                                         std::to_string(pages) + " " + ShellQuoted(pdf) + " -");
   std::string letters, expected;
   for (char ch : second)
     if (ch >= 'A' && ch <= 'Z') letters += ch;
@@ -85,7 +88,33 @@ TEST_P(PrintedPage, PdfTextHoldsTitleCluesAndNumbers) {
   EXPECT_NE(letters.find(expected), std::string::npos) << second;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, PrintedPage, ::testing::Values(6, 9, 11));
+class PrintedPage : public ::testing::TestWithParam<int> {};
+
+// The grid leaves room for every clue on the first page (a smaller grid for more clues).
+TEST_P(PrintedPage, PdfTextHoldsTitleCluesAndNumbers) {
+  World w;
+  CheckPdf(w, SaveWithClues(w, "XW", GetParam()), 1);
+}
+
+// Clues of two lines each do not fit below even the smallest grid: they go on over a page.
+TEST(PrintedPage, CluesGoOnOverThePage) {
+  World w;
+  SavedPuzzle s = SaveWithClues(w, "XW", 13);
+  std::string puz;
+  size_t start = 0;
+  for (size_t end; (end = s.puz.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    std::string line = s.puz.substr(start, end - start);
+    if (!line.empty() && line[0] >= '1' && line[0] <= '9')
+      line = ClueLinePrefix(std::stoi(line)).substr(0, 4) +
+             "A clue long enough to take two lines of its column";
+    puz += line.substr(0, 52) + "\r\n";
+  }
+  s.puz = puz;
+  WriteFile(w.work() / "XW.PUZ", puz);
+  CheckPdf(w, s, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PrintedPage, ::testing::Values(6, 9, 11, 13));
 
 TEST(PrintedPage, SvgIsOnePictureWithTheSolutionBelow) {
   World w;

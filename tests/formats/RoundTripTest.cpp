@@ -57,7 +57,7 @@ TEST_P(RoundTrip, IpuzAndAcrossLiteBringBackTheSameFiles) {
   EXPECT_EQ(PuzChecksumProblems(ReadFile(w.work() / "XW-al.puz")), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, RoundTrip, ::testing::Values(6, 9, 11));
+INSTANTIATE_TEST_SUITE_P(Sides, RoundTrip, ::testing::Values(6, 9, 11, 13));
 
 // The checkers themselves catch a wrong file.
 TEST(FormatCheckers, CatchBrokenFiles) {
