@@ -20,6 +20,13 @@ std::string Cell(size_t r, size_t c) {
   return CellName(static_cast<int>(r) + 1, static_cast<int>(c) + 1);
 }
 
+// Whether a URI names ipuz.org's path that starts so; some writers spell it with https.
+bool IpuzUri(const std::string& uri, const std::string& path) {
+  for (const char* scheme : {"http://ipuz.org/", "https://ipuz.org/"})
+    if (uri.rfind(scheme + path, 0) == 0) return true;
+  return false;
+}
+
 // A cell's value for a message: a list or an object is not spelt out (it may be deep).
 std::string Shown(const Json& v) {
   if (v.is_array()) return "a list";
@@ -172,13 +179,12 @@ Puzzle ReadIpuz(std::string_view bytes) {
   }
   if (!doc.is_object()) throw FormatError("not an ipuz file: the JSON is not an object");
   if (!doc.contains("version") || !doc["version"].is_string() ||
-      doc["version"].get<std::string>().rfind("http://ipuz.org/v", 0) != 0)
+      !IpuzUri(doc["version"].get<std::string>(), "v"))
     throw FormatError("not an ipuz file: no \"version\" of http://ipuz.org/");
   bool crossword = false;
   if (doc.contains("kind") && doc["kind"].is_array())
     for (const Json& k : doc["kind"])
-      if (k.is_string() && k.get<std::string>().rfind("http://ipuz.org/crossword", 0) == 0)
-        crossword = true;
+      if (k.is_string() && IpuzUri(k.get<std::string>(), "crossword")) crossword = true;
   if (!crossword)
     throw FormatError("not an ipuz crossword: \"kind\" lacks http://ipuz.org/crossword");
   if (!doc.contains("dimensions")) throw FormatError("the ipuz file has no \"dimensions\"");

@@ -280,6 +280,40 @@ TEST(Import, NeverReplacesGridelFiles) {
   EXPECT_EQ(ReadFile(f.to / "OTHER.PUZ"), f.p.s.puz);
 }
 
+TEST(Import, TakesTheOtherFormsOfIpuz) {
+  Foreign f;
+  json d = f.ipuz;
+  d["version"] = "https://ipuz.org/v2";
+  d["kind"] = {"https://ipuz.org/crossword#1", "http://example.com/mine#1"};
+  d["block"] = "*";
+  d["empty"] = "_";
+  for (auto& row : d["puzzle"])
+    for (auto& cell : row) {
+      if (cell == "#")
+        cell = "*";
+      else if (cell == 0)
+        cell = "_";
+      else
+        cell = {{"cell", std::to_string(cell.get<int>())}, {"style", {{"color", "ff0000"}}}};
+    }
+  for (auto& row : d["solution"])
+    for (auto& cell : row) cell = cell == "#" ? json(nullptr) : json({{"value", cell}});
+  // Clues as [number, text] and with HTML.
+  json across = json::array();
+  for (const auto& c : d["clues"]["Across"]) across.push_back({c["number"], c["clue"]});
+  across[1][1] = "<i>Clue</i> text &amp; more";
+  d["clues"]["Across"] = across;
+  d["clues"]["Down:Downwards"] = d["clues"]["Down"];
+  d["clues"].erase("Down");
+  const VerbRun r = Verb(f.Import(f.Write("other.ipuz", d.dump()), {"--name", "XW"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(f.to / "XW.GRD"), f.p.s.grd);
+  std::string puz = f.p.s.puz;
+  const size_t at = puz.find("\r\n4   ") + 6;
+  puz.replace(at, puz.find("\r\n", at) - at, "Clue text & more");
+  EXPECT_EQ(ReadFile(f.to / "XW.PUZ"), puz);
+}
+
 TEST(Import, CutsLongCluesWithAWarningNamingEach) {
   Foreign f;
   const std::string longer = std::string(40, 'a') + " and more text";  // 54 characters
