@@ -3,7 +3,9 @@
 
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
+#include "console/DosError.h"
 #include "finders/AnagramMatcher.h"
+#include "wordlists/BuiltinLists.h"
 #include "wordlists/ScanWordList.h"
 
 namespace gridel {
@@ -13,19 +15,19 @@ namespace {
 std::string AnagramHelp() {
   return std::string(
              "Usage: gridel anagram LETTERS [SEARCH] [--length N] [--stored] [--category]\n"
-             "                      [--count] [--wordlists DIR]\n"
-             "Prints the entries of one anagram search over 1 to 7 LETTERS (a full stop is a\n"
+             "                      [--count] [--min-score N] [--score] [--wordlists DIR]\n"
+             "Prints the entries of one anagram search over 1 to 15 LETTERS (a full stop is a\n"
              "letter that matches nothing), one a line, in word-list order.\n"
              "\n"
              "SEARCH is one of:\n"
              "  --exact           words of exactly these letters (the default); the word length\n"
-             "                    is the number of letters, 4 to 7 (a --length must agree)\n"
+             "                    is the number of letters, 3 to 15 (a --length must agree)\n"
              "  --sub [--mandatory L] [--length N | --all-lengths]\n"
              "                    words of some of the letters, followed by \" + \" and the\n"
              "                    letters left over; with --mandatory every word uses the letter\n"
              "                    L, given apart from LETTERS; N is at most the number of\n"
-             "                    letters; without --length every length from 4 up to the\n"
-             "                    number of letters (and 7), shortest first\n"
+             "                    letters; without --length every length from 3 up to the\n"
+             "                    number of letters (and 15), shortest first\n"
              "  --super --length N  words of all the letters and more, followed by \" - \" and\n"
              "                    the others; N is more than the number of letters\n"
              "  --only --length N  words composed only of these letters, each used any number\n"
@@ -34,7 +36,7 @@ std::string AnagramHelp() {
              "  --buried --length N  words in which LETTERS occur together, a full stop standing\n"
              "                    for any letter between (IZ, I.Z); a word is listed once for\n"
              "                    each place the combination fits, grouped by that place\n"
-             "A word length N is 4 to 7.\n"
+             "A word length N is 3 to 15.\n"
              "\n") +
          kOutputHelp + kVocabularyHelp;
 }
@@ -47,9 +49,10 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::vector<std::string> searches = {"--exact", "--sub",  "--super",
                                              "--only",  "--none", "--buried"};
   std::vector<std::string> flags = searches;
-  for (const char* f : {"--all-lengths", "--stored", "--category", "--count"}) flags.push_back(f);
-  const ParsedOptions a =
-      ParseOptions(VerbWords(args), flags, {"--mandatory", "--length", "--wordlists"}, "anagram");
+  for (const char* f : {"--all-lengths", "--stored", "--category", "--count", "--score"})
+    flags.push_back(f);
+  const ParsedOptions a = ParseOptions(
+      VerbWords(args), flags, {"--mandatory", "--length", "--wordlists", "--min-score"}, "anagram");
   if (a.Has("--help")) {
     out << AnagramHelp();
     return kExitFound;
@@ -93,8 +96,8 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (a.Has("--length") && CheckLength(a.Value("--length")) != k)
       throw BadArgument{"--exact --length " + a.Value("--length") + ": the " + lettersText +
                         " make words of " + std::to_string(k) + "; leave --length out"};
-    if (k < Globals::WordLengthMin)
-      throw BadArgument{"letters " + a.words[0] + ": --exact needs 4 to 7 letters"};
+    if (k < kMinBuiltinLength)
+      throw BadArgument{"letters " + a.words[0] + ": --exact needs 3 to 15 letters"};
     n = k;
   } else if (a.Has("--length")) {
     n = CheckLength(a.Value("--length"));
@@ -108,9 +111,9 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
                         (n == given ? ", of all of them --exact" : "")};
   } else if (mode == kSub) {
     allLengths = true;
-    n = Globals::WordLengthMin;
+    n = kMinBuiltinLength;
   } else {
-    throw BadArgument{modeName + " needs --length N (4 to 7)"};
+    throw BadArgument{modeName + " needs --length N (3 to 15)"};
   }
   if (mode == kBuried) {
     if (letters.find_first_not_of('.') == std::string::npos)
@@ -120,8 +123,9 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
                         std::to_string(n)};
   }
 
+  const Printing how = PrintingOf(a);
   return RunSearchSession("anagram", a, err, [&](Globals& g) {
-    EntryLines lines{out, g, PrintingOf(a)};
+    EntryLines lines{out, g, how, &err};
     if (mode == kBuried) {
       // The combination at every offset, full stops around it.
       for (int j = 1; j <= n - k + 1; ++j) {
@@ -136,11 +140,22 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     AnagramQuery query{letters, n, AnagramOperation::Anagram, mandatory};
     if (mode == kOnly) query.operation = AnagramOperation::ComposedOnly;
     if (mode == kNone) query.operation = AnagramOperation::NoneOf;
+    // Every length means every length with a list: the lists beyond those of the full-screen
+    // programs (3, and 8 to 15 letters) may be missing from a vocabulary directory.
     for (;;) {
-      if (!OpenWordList(g, n)) break;
-      query.length = n;
-      AnagramMatcher(g, query, std::ref(lines));
-      if (!allLengths || n >= given || n >= Globals::WordLengthMax) break;
+      bool open = false;
+      try {
+        open = OpenWordList(g, n);
+      } catch (const DosError& e) {
+        const bool missing = e.code == ErrorCode::FileNotFound || e.code == ErrorCode::PathNotFound;
+        const bool optional = n < Globals::WordLengthMin || n > Globals::WordLengthMax;
+        if (!allLengths || !missing || !optional) throw;
+      }
+      if (open) {
+        query.length = n;
+        AnagramMatcher(g, query, std::ref(lines));
+      }
+      if (!allLengths || n >= given || n >= kMaxBuiltinLength) break;
       ++n;
     }
     return lines.Finish();

@@ -12,13 +12,14 @@ namespace gridel {
 
 namespace {
 
-// The listing: the right column starts this many columns after the left one.
+// The listing: the right column starts this many columns after the left one, or further where
+// the left column's words are longer (beyond 7 letters).
 constexpr size_t kColumnGap = 17;
 
 std::string CrossHelp() {
   return std::string(
              "Usage: gridel cross PATTERN1 PATTERN2 [--wordlists DIR]\n"
-             "Words for two crossing slots. Each PATTERN has 4 to 7 characters: letters, full\n"
+             "Words for two crossing slots. Each PATTERN has 3 to 15 characters: letters, full\n"
              "stops for unknown letters and one ? (or /) on the letter the two words share\n"
              "(C?.T ?..E); at least one letter. For each letter from A to Z that words of both\n"
              "patterns have at the crossing, prints a heading line with the letter under each\n"
@@ -29,10 +30,10 @@ std::string CrossHelp() {
          kVocabularyHelp;
 }
 
-// One row of the crossing listing: the two columns' display forms, kColumnGap apart.
-void ListingRow(std::ostream& out, std::string_view left, std::string_view right) {
+// One row of the crossing listing: the two columns' display forms, gap apart.
+void ListingRow(std::ostream& out, std::string_view left, std::string_view right, size_t gap) {
   std::string line = DisplayForm(left).substr(1);
-  line.resize(std::max(line.size() + 1, kColumnGap), ' ');
+  line.resize(std::max(line.size() + 1, gap), ' ');
   line += DisplayForm(right).substr(1);
   line = RTrim(line);
   line += '\n';
@@ -78,6 +79,8 @@ int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string lead1(static_cast<size_t>(cross1) - 1, ' ');
     const std::string lead2(static_cast<size_t>(cross2) - 1, ' ');
     const std::string filler1 = lead1 + ":", filler2 = lead2 + ":";
+    size_t gap = kColumnGap;
+    for (const std::string& w : first) gap = std::max(gap, DisplayForm(w).size() + 1);
     bool any = false;
     for (int c = 'A'; c <= 'Z'; ++c) {
       const auto left = WithLetter(first, cross1, c);
@@ -85,9 +88,10 @@ int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostre
       const auto right = WithLetter(second, cross2, c);
       if (right.empty()) continue;
       any = true;
-      ListingRow(out, lead1 + static_cast<char>(c), lead2 + static_cast<char>(c));
+      ListingRow(out, lead1 + static_cast<char>(c), lead2 + static_cast<char>(c), gap);
       for (size_t r = 0; r < std::max(left.size(), right.size()); ++r)
-        ListingRow(out, r < left.size() ? left[r] : filler1, r < right.size() ? right[r] : filler2);
+        ListingRow(out, r < left.size() ? left[r] : filler1, r < right.size() ? right[r] : filler2,
+                   gap);
     }
     return any ? kExitFound : kExitNothing;
   });

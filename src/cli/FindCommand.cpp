@@ -11,10 +11,12 @@ namespace {
 
 std::string FindHelp() {
   return std::string(
-             "Usage: gridel find PATTERN [--stored] [--category] [--count] [--wordlists DIR]\n"
+             "Usage: gridel find PATTERN [--stored] [--category] [--count] [--min-score N]\n"
+             "                   [--score] [--wordlists DIR]\n"
              "Prints every word that fits PATTERN, one a line, in word-list order, in display\n"
-             "form (Paris, ice-cap). PATTERN has 4 to 7 characters: letters, and a full stop for\n"
-             "each unknown letter (C..T); at least one letter.\n"
+             "form (Paris, ice-cap). PATTERN has 3 to 15 characters: letters, and a full stop\n"
+             "for each unknown letter (C..T); full stops alone (.....) give every word of that\n"
+             "length.\n"
              "\n") +
          kOutputHelp + kVocabularyHelp;
 }
@@ -23,7 +25,8 @@ std::string FindHelp() {
 
 int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions a =
-      ParseOptions(VerbWords(args), {"--stored", "--category", "--count"}, {"--wordlists"}, "find");
+      ParseOptions(VerbWords(args), {"--stored", "--category", "--count", "--score"},
+                   {"--wordlists", "--min-score"}, "find");
   if (a.Has("--help")) {
     out << FindHelp();
     return kExitFound;
@@ -31,8 +34,9 @@ int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (a.words.empty()) throw BadArgument{"no pattern given (gridel find C..T)"};
   if (a.words.size() > 1) throw BadArgument{"one pattern only; extra argument " + a.words[1]};
   const std::string pattern = CheckPattern(a.words[0], false);
+  const Printing how = PrintingOf(a);
   return RunSearchSession("find", a, err, [&](Globals& g) {
-    EntryLines lines{out, g, PrintingOf(a)};
+    EntryLines lines{out, g, how, &err};
     ScanWordList(g, pattern, std::ref(lines));
     return lines.Finish();
   });

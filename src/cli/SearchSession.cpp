@@ -10,13 +10,15 @@
 #include "shell/CommandLine.h"
 #include "shell/TextTable.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/ListScores.h"
 
 namespace gridel {
 
 namespace {
 
-// What the letter forms of the full-screen program take.
-constexpr int kMaxLetters = 7;
+// The command line reads every list built into the program, 3 to 15 letters.
+constexpr int kMinLength = kMinBuiltinLength, kMaxLength = kMaxBuiltinLength;
+constexpr int kMaxLetters = kMaxLength;
 
 // The stored word as the word-list builder writes it out: "_" before a part's first letter.
 std::string StoredNotation(std::string_view entry) {
@@ -84,7 +86,7 @@ std::string FileFailure(const Globals& g, int code) {
 }  // namespace
 
 const char* const kVocabularyHelp =
-    "  --wordlists DIR   directory of the word lists 4LETTER.WLF to 7LETTER.WLF (default:\n"
+    "  --wordlists DIR   directory of the word lists 3LETTER.WLF to 15LETTER.WLF (default:\n"
     "                    $GRIDEL_WORDLISTS, else $XDG_DATA_HOME/gridel/wordlists, where a list\n"
     "                    that is missing is read from the lists built into gridel)\n"
     "  --help            this text\n"
@@ -96,7 +98,10 @@ const char* const kOutputHelp =
     "                    letters codes the category, _ comes before the first letter of each\n"
     "                    later part) instead of their display form\n"
     "  --category        a tab and the category name after each entry\n"
-    "  --count           only the number of entries found\n";
+    "  --count           only the number of entries found\n"
+    "  --min-score N     only entries scored N or more (0 to 100; the scores in nLETTER.SCO\n"
+    "                    beside the list: 100 the commonest words; a word without one, 50)\n"
+    "  --score           a tab and the entry's score after each entry\n";
 
 bool IsCliLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -109,8 +114,8 @@ char CliUpper(unsigned char c) {
 std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
   const std::string what = "pattern " + text + ": ";
   const int n = static_cast<int>(text.size());
-  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax)
-    throw BadArgument{what + std::to_string(n) + " characters; a pattern has 4 to 7"};
+  if (n < kMinLength || n > kMaxLength)
+    throw BadArgument{what + std::to_string(n) + " characters; a pattern has 3 to 15"};
   std::string p;
   bool letter = false;
   int cross = 0;
@@ -130,7 +135,8 @@ std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
                         (crossing ? "a letter, a full stop or ?" : "a letter or a full stop")};
     }
   }
-  if (!letter) throw BadArgument{what + "no letter in it"};
+  // Full stops alone ask for every word of the length; two such slots cross nowhere in particular.
+  if (!letter && crossing) throw BadArgument{what + "no letter in it"};
   if (crossing && cross == 0) throw BadArgument{what + "no crossing letter (mark it with ? or /)"};
   if (crossAt) *crossAt = cross;
   return p;
@@ -140,7 +146,7 @@ std::string CheckLetters(const std::string& text) {
   const std::string what = "letters " + text + ": ";
   const int n = static_cast<int>(text.size());
   if (n < 1 || n > kMaxLetters)
-    throw BadArgument{what + std::to_string(n) + " characters; give 1 to 7"};
+    throw BadArgument{what + std::to_string(n) + " characters; give 1 to 15"};
   std::string letters;
   for (unsigned char c : text) {
     if (!IsCliLetter(c) && c != '.')
@@ -156,20 +162,48 @@ int CheckLength(const std::string& text) {
   const bool number =
       text.size() > sign && std::all_of(text.begin() + static_cast<long>(sign), text.end(),
                                         [](char c) { return c >= '0' && c <= '9'; });
-  if (!number) throw BadArgument{"--length " + text + ": not a number; a word length is 4 to 7"};
+  if (!number) throw BadArgument{"--length " + text + ": not a number; a word length is 3 to 15"};
   // Out of range, however many digits: no conversion that could overflow.
   const bool small = sign == 0 && text.size() <= 2;
   const int n = small ? std::stoi(text) : 0;
-  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax)
-    throw BadArgument{"--length " + text + ": a word length is 4 to 7"};
+  if (n < kMinLength || n > kMaxLength)
+    throw BadArgument{"--length " + text + ": a word length is 3 to 15"};
   return n;
 }
 
 Printing PrintingOf(const ParsedOptions& a) {
-  return {a.Has("--stored"), a.Has("--category"), a.Has("--count")};
+  Printing p{a.Has("--stored"), a.Has("--category"), a.Has("--count")};
+  p.score = a.Has("--score");
+  if (a.Has("--min-score")) {
+    const std::string& v = a.Value("--min-score");
+    if (v.empty() || v.size() > 3 || v.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(v) > kMaxScore)
+      throw BadArgument{"--min-score " + v + ": a score is 0 to 100"};
+    p.minScore = std::stoi(v);
+  }
+  return p;
+}
+
+int EntryLines::ScoreOf(std::string_view entry) {
+  const size_t blank = entry.find(' ');
+  const int n = static_cast<int>(blank == std::string_view::npos ? entry.size() : blank);
+  auto it = scores.find(n);
+  if (it == scores.end()) {
+    const std::string list = g.DrivePrefix + std::to_string(n) + "LETTER" + g.WordListExtension;
+    it = scores.emplace(n, LoadListScores(g.files, list, n)).first;
+    // Said once per list: a score file that no longer fits is not used.
+    if (it->second.table.stale && err)
+      *err << "gridel: " << it->second.scoreFile << " in "
+           << g.files.GetPlaces().wordListDir.string() << " does not fit " << list << " ("
+           << it->second.table.problem << "); its words count as " << kDefaultScore << "\n";
+  }
+  return it->second.Of(entry.substr(0, static_cast<size_t>(n)));
 }
 
 bool EntryLines::operator()(std::string_view entry) {
+  const bool scored = how.score || how.minScore >= 0;
+  const int score = scored ? ScoreOf(entry) : 0;
+  if (score < how.minScore) return true;
   ++found;
   if (how.count) return true;
   // The display form's leading blank is not printed.
@@ -178,6 +212,7 @@ bool EntryLines::operator()(std::string_view entry) {
       how.stored ? std::string_view(text) : std::string_view(text).substr(1);
   out.write(shown.data(), static_cast<std::streamsize>(shown.size()));
   if (how.category) out << '\t' << CategoryText(g, entry);
+  if (how.score) out << '\t' << score;
   out.put('\n');
   return true;
 }

@@ -4,11 +4,13 @@
 // found entries.
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "cli/Options.h"
 #include "shell/Globals.h"
+#include "wordlists/ListScores.h"
 
 namespace gridel {
 
@@ -16,14 +18,15 @@ namespace gridel {
 extern const char* const kVocabularyHelp;
 extern const char* const kOutputHelp;
 
-// A search pattern in upper case: 4 to 7 letters and full stops, with at least one letter. A
-// crossing pattern also has one "?" or "/" (returned as "?"), whose position goes to crossAt.
+// A search pattern in upper case: 3 to 15 letters and full stops (full stops only for every
+// word of the length). A crossing pattern has at least one letter and one "?" or "/" (returned
+// as "?"), whose position goes to crossAt.
 std::string CheckPattern(const std::string& text, bool crossing, int* crossAt = nullptr);
 
-// The letters of an anagram search in upper case: 1 to 7 letters and full stops.
+// The letters of an anagram search in upper case: 1 to 15 letters and full stops.
 std::string CheckLetters(const std::string& text);
 
-// A word length given to --length.
+// A word length given to --length: 3 to 15.
 int CheckLength(const std::string& text);
 
 bool IsCliLetter(unsigned char c);
@@ -34,20 +37,27 @@ struct Printing {
   bool stored = false;
   bool category = false;
   bool count = false;
+  bool score = false;  // a tab and the score after each entry
+  int minScore = -1;   // entries scored below it are left out (-1: no minimum)
 };
 
 Printing PrintingOf(const ParsedOptions& a);
 
 // Counts the entries handed to it and prints each, unless only the number is wanted. A match
-// handler that takes every match: a search of the shell prompt has no cut.
+// handler that takes every match: a search of the shell prompt has no cut. Scores are read, per
+// length, only when printed or asked for; a score file that does not fit its list is said once
+// on err.
 struct EntryLines {
   std::ostream& out;
   const Globals& g;
   Printing how;
+  std::ostream* err = nullptr;
   long found = 0;
+  std::map<int, ListScores> scores{};
 
   bool operator()(std::string_view entry);
   int Finish();
+  int ScoreOf(std::string_view entry);
 };
 
 // Runs a search in a fresh session on the vocabulary that --wordlists (or the defaults) name; a

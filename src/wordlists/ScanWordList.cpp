@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kProgressMax = 35;
 constexpr int kProgressColumn = 40;
-// Per-scan tables: 16 entries, tails of 8 characters (a word is at most 7).
+// Per-scan tables: 16 entries, tails of 16 characters (a word is at most 15).
 constexpr int kEntries = 16;
-constexpr int kTailWidth = 8;
+constexpr int kTailWidth = 16;
 // The terminal hears from a long scan at least this often, complete lines or not.
 constexpr int kLinesPerWorking = 4096;
 
@@ -26,8 +26,16 @@ inline unsigned Fold(char c) {
 
 }  // namespace
 
+int MinListLength(const Globals& g) {
+  return g.Batch ? 3 : Globals::WordLengthMin;
+}
+
+int MaxListLength(const Globals& g) {
+  return g.Batch ? 15 : Globals::WordLengthMax;
+}
+
 bool OpenWordList(Globals& g, int length) {
-  if (length < Globals::WordLengthMin || length > Globals::WordLengthMax) return false;
+  if (length < MinListLength(g) || length > MaxListLength(g)) return false;
   Screen& s = g.screen;
   const int row = s.Row(), col = s.Col();
   g.FileName = std::to_string(length) + "LETTER" + g.WordListExtension;
@@ -62,11 +70,11 @@ void ProgressMark(Globals& g, int& step) {
 // match are put together from the tails.
 int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMatch) {
   const int n = static_cast<int>(pattern.size());
-  if (n < Globals::WordLengthMin || n > Globals::WordLengthMax) return 0;
+  if (n < MinListLength(g) || n > MaxListLength(g)) return 0;
   int count = 0;
 
   auto& pos = g.ScanPositions;
-  for (int i = 1; i <= Globals::WordLengthMax; ++i) pos[i] = 0;
+  for (int i = 1; i <= n; ++i) pos[i] = 0;
   std::array<unsigned, kEntries + 1> letter{};
   int F = 0, lastPos = 0;
   for (int m = 1; m <= n; ++m) {
@@ -79,7 +87,9 @@ int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMat
     }
   }
   pos[F + 1] = 0;
-  if (F == 0) return 0;
+  // Full stops alone ask the command line for every word of the length; the full-screen
+  // programs find nothing for them.
+  if (F == 0 && !g.Batch) return 0;
 
   Screen& s = g.screen;
   auto finish = [&] {

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "cli/CliFixture.h"
+#include "cli/Verbs.h"
 #include "finders/Programs.h"
 #include "results/StoredWord.h"
-#include "cli/Verbs.h"
 
 namespace gridel::test {
 namespace {

@@ -56,7 +56,7 @@ TEST(CrossCommand, ErrorsAreStatusTwoWithOneLineNamingTheArgument) {
       {{"b?rd", "a..e."}, "pattern a..e.: no crossing letter (mark it with ? or /)"},
       {{"b??d", "?...e"}, "pattern b??d: more than one crossing mark"},
       {{"?...", "?...e"}, "pattern ?...: no letter in it"},
-      {{"b?r", "?...e"}, "pattern b?r: 3 characters; a pattern has 4 to 7"},
+      {{"b?", "?...e"}, "pattern b?: 2 characters; a pattern has 3 to 15"},
       {{"b?rd", "?..!e"}, "pattern ?..!e: \"!\" is not a letter, a full stop or ?"},
       {{"b?rd"}, "two patterns needed (gridel cross C?.T ?..E)"},
       {{"b?rd", "?...e", "x"}, "two patterns only; extra argument x"},

@@ -74,9 +74,13 @@ TEST(FindCommand, ErrorsAreStatusTwoWithOneLineNamingTheArgument) {
     Strings args;
     std::string message;
   } cases[] = {
-      {{"c.t"}, "gridel find: pattern c.t: 3 characters; a pattern has 4 to 7"},
-      {{"c.......t"}, "gridel find: pattern c.......t: 9 characters; a pattern has 4 to 7"},
-      {{"...."}, "gridel find: pattern ....: no letter in it"},
+      {{"ct"}, "gridel find: pattern ct: 2 characters; a pattern has 3 to 15"},
+      {{"c..............t"},
+       "gridel find: pattern c..............t: 16 characters; a pattern has 3 to 15"},
+      {{"c..t", "--min-score", "101"}, "gridel find: --min-score 101: a score is 0 to 100"},
+      {{"c..t", "--min-score=-1"}, "gridel find: --min-score -1: a score is 0 to 100"},
+      {{"c..t", "--min-score", "x"}, "gridel find: --min-score x: a score is 0 to 100"},
+      {{"c..t", "--score=1"}, "gridel find: --score takes no value (gridel find --help)"},
       {{"c?.t"}, "gridel find: pattern c?.t: \"?\" is not a letter or a full stop"},
       {{"c1.t"}, "gridel find: pattern c1.t: \"1\" is not a letter or a full stop"},
       {{}, "gridel find: no pattern given (gridel find C..T)"},
@@ -161,7 +165,7 @@ TEST(FindCommand, HelpAndNoTerminal) {
   EXPECT_EQ(r.status, 0);
   ASSERT_FALSE(r.out.empty());
   EXPECT_EQ(r.out[0],
-            "Usage: gridel find PATTERN [--stored] [--category] [--count] [--wordlists DIR]");
+            "Usage: gridel find PATTERN [--stored] [--category] [--count] [--min-score N]");
   EXPECT_EQ(RunGridel(f.dir, {"find", "-h"}).raw, r.raw);
   // No terminal at all, and a pattern with an S in it is a pattern, not the plain-line letter.
   r = RunGridel(f.dir, {"find", "s..s", "--wordlists", f.words.string()}, "TERM=dumb");
