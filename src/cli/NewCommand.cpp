@@ -6,6 +6,7 @@
 #include "cli/Verbs.h"
 #include "console/DosError.h"
 #include "console/Files.h"
+#include "console/Printable.h"
 #include "frame/FrameModel.h"
 
 namespace gridel {
@@ -74,7 +75,7 @@ int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream
   places.wordListDir = places.workDir;
   places.drive = [](char) { return std::optional<std::filesystem::path>(); };
   files.SetPlaces(places);
-  const std::string where = (places.workDir / name).string();
+  const std::string where = Printable((places.workDir / name).string());
   try {
     if (files.Exists(name) && !a.Has("--force")) {
       err << "gridel new: " << where << " exists; --force replaces it\n";

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "cli/Options.h"
+#include "console/Printable.h"
 #include "formats/Puzzle.h"
 
 namespace gridel {
@@ -124,7 +125,8 @@ void WriteAllOrNone(const std::vector<NewFile>& files, bool replace) {
 
 void ReportWarnings(const std::string& verb, const std::vector<std::string>& warnings,
                     std::ostream& err) {
-  for (const std::string& w : warnings) err << "gridel " << verb << ": warning: " << w << "\n";
+  for (const std::string& w : warnings)
+    err << "gridel " << verb << ": warning: " << Printable(w) << "\n";
 }
 
 int RunReportingRefusals(const std::string& verb, std::ostream& err,
@@ -132,7 +134,7 @@ int RunReportingRefusals(const std::string& verb, std::ostream& err,
   try {
     return run();
   } catch (const formats::FormatError& e) {
-    err << "gridel " << verb << ": " << e.what() << "\n";
+    err << "gridel " << verb << ": " << Printable(e.what()) << "\n";
   }
   return kExitError;
 }

@@ -6,6 +6,7 @@
 
 #include "console/DosError.h"
 #include "console/Frontend.h"
+#include "console/Printable.h"
 #include "results/StoredWord.h"
 #include "shell/CommandLine.h"
 #include "shell/TextTable.h"
@@ -207,10 +208,13 @@ bool EntryLines::operator()(std::string_view entry) {
   ++found;
   if (how.count) return true;
   // The display form's leading blank is not printed.
-  const std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
-  const std::string_view shown =
-      how.stored ? std::string_view(text) : std::string_view(text).substr(1);
-  out.write(shown.data(), static_cast<std::streamsize>(shown.size()));
+  std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
+  if (!how.stored && !text.empty()) text.erase(0, 1);
+  // A byte that is no letter of a valid list (a CR, a control code behind a part mark, a byte
+  // of another character set) shows as "?": one entry is always one line of plain text.
+  for (char& c : text)
+    if (const auto u = static_cast<unsigned char>(c); u < 32 || u >= 127) c = '?';
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (how.category) out << '\t' << CategoryText(g, entry);
   if (how.score) out << '\t' << score;
   out.put('\n');
@@ -229,7 +233,7 @@ int RunSearchSession(const std::string& verb, const ParsedOptions& a, std::ostre
   try {
     return search(s->g);
   } catch (const DosError& e) {
-    err << "gridel: " << FileFailure(s->g, e.code) << "\n";
+    err << "gridel: " << Printable(FileFailure(s->g, e.code)) << "\n";
   } catch (const KeysExhausted&) {
     err << "gridel " << verb << ": the search waited for a key\n";
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/Options.h"
+#include "console/Printable.h"
 
 namespace gridel {
 
@@ -39,14 +40,14 @@ int RunCommandVerb(const std::vector<std::string>& args, std::ostream& out, std:
   const std::string name = args.empty() ? "" : args[0];
   const Verb* verb = FindVerb(name);
   if (!verb) {
-    err << "gridel: no verb named " << name << "\n";
+    err << "gridel: no verb named " << Printable(name) << "\n";
     return kExitError;
   }
   int status = kExitError;
   try {
     status = verb->run(args, out, err);
   } catch (const BadArgument& e) {
-    err << "gridel " << name << ": " << e.message << "\n";
+    err << "gridel " << name << ": " << Printable(e.message) << "\n";
     return kExitError;
   }
   out.flush();
