@@ -32,12 +32,13 @@ void Scan(std::string pattern, std::string_view list) {
   const int n = static_cast<int>(pattern.size());
   if (n < 4 || n > 7) return;
   WriteList(n, list);
-  World w;
+  // The full-screen scan (on the command line a pattern without letters takes every word).
+  World w({}, false);
   int L = 0, count = 0;
   std::string folded = pattern;
   Survive([&] { ScanPattern(w.g, L, folded, true, count); });
   const std::vector<std::string> got = Entries(w.g, count);
-  World ref;
+  World ref({}, false);
   test::NaiveResult naive;
   Survive([&] { naive = test::NaiveScanFile(ref.g, pattern); });
   std::vector<std::string> want;
@@ -46,7 +47,8 @@ void Scan(std::string pattern, std::string_view list) {
 }
 
 void Match(char op, int n, const std::string& letters, std::string_view list) {
-  if (n < 4 || n > 7) return;
+  // The mandatory letter is given letter 1: there is no mandatory search without letters.
+  if (n < 4 || n > 7 || (op == 'm' && letters.empty())) return;
   WriteList(n, list);
   const AnagramOperation operation = op == 'c'   ? AnagramOperation::ComposedOnly
                                      : op == 'x' ? AnagramOperation::NoneOf
