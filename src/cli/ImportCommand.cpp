@@ -16,9 +16,9 @@ using formats::FormatError;
 
 std::string ImportHelp() {
   return "Usage: gridel import FILE [--name NAME] [--dir DIR] [--ignore-checksums]\n"
-         "Reads a crossword in ipuz or Across Lite .puz format (told apart by content) and writes\n"
-         "NAME.GRD (the frame with its letters) and NAME.PUZ (the blank frame and the clues) for\n"
-         "the frame program to edit or to solve.\n"
+         "Reads a crossword in ipuz or Across Lite .puz format (told apart by content)\n"
+         "and writes NAME.GRD (the frame with its letters) and NAME.PUZ (the blank frame\n"
+         "and the clues) for the frame program to edit or to solve.\n"
          "\n"
          "  --name NAME       the name of the two files (default: FILE's name without its\n"
          "                    extension, and NAME for the NAME-al.puz of gridel export)\n"
@@ -27,14 +27,13 @@ std::string ImportHelp() {
          "  --help            this text\n"
          "\n"
          "Refused, with nothing written: grids that are not square or not " +
-         std::to_string(formats::kMinSide) + " x " + std::to_string(formats::kMinSide) + " to " +
+         std::to_string(formats::kMinSide) + " x " + std::to_string(formats::kMinSide) + " to\n" +
          std::to_string(formats::kMaxSide) + " x " + std::to_string(formats::kMaxSide) +
-         ", cells other\n"
-         "than one letter A to Z or a block (rebus, circles, bars, missing cells), a missing\n"
-         "solution, clues that do not fit the grid's words, checksums that do not match, and a\n"
-         "NAME.GRD or NAME.PUZ that exists already (GRIDEL's files are never replaced; names\n"
-         "match without regard to case). A clue longer than the clue editor's 48 characters is\n"
-         "cut, with a warning naming it.\n"
+         ", cells other than one letter A to Z or a block (rebus, circles, bars,\n"
+         "missing cells), a missing solution, clues that do not fit the grid's words,\n"
+         "checksums that do not match, and a NAME.GRD or NAME.PUZ that exists already\n"
+         "(GRIDEL's files are never replaced; names match without regard to case). A clue\n"
+         "longer than the clue editor's 48 characters is cut, with a warning naming it.\n"
          "Exit status: 0 when both files were written, 2 on an error.\n";
 }
 
