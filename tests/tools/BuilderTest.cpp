@@ -111,10 +111,12 @@ void WriteWordNet(const fs::path& dir) {
   WriteFile(dir / "data.verb", "00000100 30 v 01 find_out 0 000 00 | learn\n");
   WriteFile(dir / "data.adj",
             "00000200 00 s 01 galore(ip) 0 000 | in great numbers\n"
-            "00000201 00 s 01 xxxv 0 000 | being five more than thirty\n");
+            "00000201 00 s 01 xxxv 0 000 | being five more than thirty\n"
+            "00000202 00 s 01 ilx 0 000 | being nine more than fifty\n");
   WriteFile(dir / "data.adv", "00000300 02 r 01 alas 0 000 | by bad luck\n");
   WriteFile(dir / "index.verb", "find_out v 1 0 1 0 00000100  \n");
-  WriteFile(dir / "index.adj", "galore a 1 0 1 0 00000200  \nxxxv a 1 0 1 0 00000201  \n");
+  WriteFile(dir / "index.adj",
+            "galore a 1 0 1 0 00000200  \nxxxv a 1 0 1 0 00000201  \nilx a 1 0 1 0 00000202  \n");
   WriteFile(dir / "index.adv", "alas r 1 0 1 0 00000300  \n");
   WriteFile(dir / "noun.exc", "mice mouse\n");
   WriteFile(dir / "verb.exc", "found_out find_out\n");
@@ -404,6 +406,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
       {"theyre", "a contraction"},
       {"xxxv", "a Roman numeral (SCOWL's list and WordNet's adjective)"},
       {"xiv", "a Roman numeral"},
+      {"ilx", "a Roman numeral as WordNet writes 59"},
       {"ebay", "brand-style capitals"},
       {"pfx", "no vowel, and no word of SCOWL's"},
       {"grobnik", "an ethnic slur by WordNet's usage domain"},
@@ -420,7 +423,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
   const auto removed = [&](Removal r) { return b.report.removed[static_cast<int>(r)]; };
   EXPECT_EQ(removed(Removal::Abbreviation), 2);  // NATO, bldg; not FRED, whose letters Fred keeps
   EXPECT_EQ(removed(Removal::Contraction), 2);
-  EXPECT_EQ(removed(Removal::RomanNumeral), 2);
+  EXPECT_EQ(removed(Removal::RomanNumeral), 3);
   EXPECT_EQ(removed(Removal::Brand), 1);
   EXPECT_EQ(removed(Removal::NoVowel), 1);
   EXPECT_EQ(removed(Removal::Offensive), 2);

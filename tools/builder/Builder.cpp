@@ -224,9 +224,11 @@ Removal Clean(const Candidate& c, const CleaningContext& x) {
   if (x.contractions.count(c.text) || (e.apostrophe && EndsWithContraction(c.text)))
     return Removal::Contraction;
   if (!scowl && x.abbreviations.count(c.text)) return Removal::Abbreviation;
+  const bool scowlHolds = x.wordKeys.count(e.key) || x.nameKeys.count(e.key);
   if (c.source == Source::WordNet && IsTaxonomicLabel(c.text)) return Removal::Taxonomic;
-  if (c.source == Source::WordNet && IsRomanNumeral(e.key) && !x.wordKeys.count(e.key) &&
-      !x.nameKeys.count(e.key))
+  // WordNet writes numbers the usual way (xxxv) and some not (ilx for 59, ixc for 89).
+  if (c.source == Source::WordNet && !scowlHolds &&
+      (IsRomanNumeral(e.key) || e.key.find_first_not_of("mdclxvi") == std::string::npos))
     return Removal::RomanNumeral;
   // A plain list is taken as written: only the sources' writing tells acronyms and brands.
   if (c.source != Source::Plain && e.allCapitals) return Removal::Acronym;
