@@ -1,6 +1,9 @@
 #include "FuzzKit.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +33,27 @@ void CopyHead(const fs::path& from, const fs::path& to, int lines) {
 
 }  // namespace
 
+// The scratch folders of fuzz processes that are gone (a fuzzer ends its runs without the exit
+// handlers).
+void RemoveStaleScratch() {
+  std::error_code ec;
+  const std::string prefix = "gridel-fuzz-";
+  for (fs::directory_iterator it(fs::temp_directory_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string pid = name.substr(prefix.size());
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+      std::error_code rc;
+      fs::remove_all(it->path(), rc);
+    }
+  }
+}
+
 const fs::path& Scratch() {
   static const fs::path dir = [] {
+    RemoveStaleScratch();
     fs::path d = fs::temp_directory_path() / ("gridel-fuzz-" + std::to_string(getpid()));
     fs::create_directories(d / "work");
     fs::create_directories(d / "words");
