@@ -36,6 +36,22 @@ void PanelBox(Globals& g, int left, int w) {
   s.Write(l.CornerBL + run + l.CornerBR);
 }
 
+// The slot lengths the search serves: those of the full-screen lists on a lattice frame, every
+// length on a large frame.
+int SlotLengthMin(const Globals& g) {
+  return CompactFrame(g) ? 3 : Globals::WordLengthMin;
+}
+int SlotLengthMax(const Globals& g) {
+  return CompactFrame(g) ? kFrameSizeMax : Globals::WordLengthMax;
+}
+
+// The search window's entry i; a large frame keeps whole words, a lattice frame the 8 characters
+// of ShortList.
+std::string WindowEntry(const Globals& g, int i) {
+  if (CompactFrame(g) && g.Frame.Tables) return std::string(g.Frame.Tables->WideWindowList[i]);
+  return std::string(g.ShortList[i]);
+}
+
 void PlaceChosenWord(Globals& g, EditorState& st) {
   if (st.ChosenWord > " ") PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
 }
@@ -87,7 +103,9 @@ void ShowEntryInfo(Globals& g, std::string& entry, int patternLength) {
   const size_t last = entry.find_last_not_of(' ');
   const size_t trimmed = first == std::string::npos ? 0 : last - first + 1;
   std::string text, category;
-  if (trimmed > 3) {
+  // Shorter entries are no words of a slot (a result file may hold them); a large frame has
+  // slots of 3.
+  if (static_cast<int>(trimmed) >= SlotLengthMin(g)) {
     const int code = CategoryCode(entry, patternLength);
     category =
         code >= 1 && code <= 7 ? g.CategoryName[static_cast<size_t>(code)] : std::string(12, ' ');
@@ -108,7 +126,8 @@ void ShowSearchMessage(Globals& g, const EditorState& st) {
   s.SetColor(4, 1);
   s.Locate(24, 2);
   if (st.WindowCount != 0) {
-    s.Write(" Search 4-7 letters only ");
+    s.Write(" Search " + std::to_string(SlotLengthMin(g)) + "-" + std::to_string(SlotLengthMax(g)) +
+            " letters only ");
   } else {
     s.Write(std::string(31, ' '));
     s.Locate(24, 2);
@@ -131,7 +150,7 @@ void RunSearchWindow(Globals& g, EditorState& st) {
   ClearStatusLine(g);
   if (st.WindowCount == 0) return;
   const int count = st.WindowCount;
-  auto entry = [&](int i) { return std::string(g.ShortList[i]); };
+  auto entry = [&](int i) { return WindowEntry(g, i); };
   bool cancelled = false;
   for (;;) {
     if (row < 1) {
@@ -162,7 +181,8 @@ void RunSearchWindow(Globals& g, EditorState& st) {
       --row;
     } else if (k == Key::Down || k == '2') {
       ++row;
-      if (top + row < count && RTrim(entry(top + row)).size() < 4) ++row;
+      if (top + row < count && static_cast<int>(RTrim(entry(top + row)).size()) < SlotLengthMin(g))
+        ++row;
       if (top + row > count) --row;
     } else if (k == Key::PgUp) {
       top -= 20;
@@ -199,7 +219,12 @@ void ShowSearchResults(Globals& g, EditorState& st, int found) {
   }
   st.WindowCount = std::min(found, kWindowMax);
   DrawSearchPanel(g);
-  for (int i = 1; i <= st.WindowCount; ++i) g.ShortList.Set(i, g.ResultList[i].substr(0, 8));
+  for (int i = 1; i <= st.WindowCount; ++i) {
+    if (CompactFrame(g) && g.Frame.Tables)
+      g.Frame.Tables->WideWindowList.Set(i, g.ResultList[i]);
+    else
+      g.ShortList.Set(i, g.ResultList[i].substr(0, 8));
+  }
   if (g.screen.CharAt(1, 34) < 33) DrawFrame(g);
   st.FreshFill = -1;
   ClearListColumn(g);
@@ -213,8 +238,14 @@ void SearchSlot(Globals& g, EditorState& st) {
   st.PatternLength = static_cast<int>(st.SearchPattern.size());
   st.WindowCount = -1;
   int found = 0;
-  if (st.PatternLength >= Globals::WordLengthMin && st.PatternLength <= Globals::WordLengthMax)
+  if (st.PatternLength >= SlotLengthMin(g) && st.PatternLength <= SlotLengthMax(g)) {
+    struct Wide {
+      Globals& g;
+      ~Wide() { g.WideListLengths = false; }
+    } wide{g};
+    g.WideListLengths = CompactFrame(g);
     ScanPattern(g, st.PatternLength, st.SearchPattern, false, found);
+  }
   ShowSearchResults(g, st, found);
 }
 
@@ -253,7 +284,7 @@ void ReenterWindow(Globals& g, EditorState& st) {
 void RedrawSearchList(Globals& g, const EditorState& st) {
   Screen& s = g.screen;
   for (int i = 1; i <= kRows && i <= st.WindowCount; ++i) {
-    const std::string e(g.ShortList[i]);
+    const std::string e = WindowEntry(g, i);
     const bool last = e == st.LastHighlighted && static_cast<unsigned char>(e[0]) > 64;
     s.SetColor(7, last ? 1 : 0);
     ShowListEntry(g, e, i + 1, kListCol);

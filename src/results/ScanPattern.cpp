@@ -8,7 +8,7 @@ namespace gridel {
 
 void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count) {
   L = static_cast<int>(pattern.size());
-  if (L < Globals::WordLengthMin || L > Globals::WordLengthMax) return;
+  if (L < MinListLength(g) || L > MaxListLength(g)) return;
   count = 0;
   pattern = UpperAscii(pattern);
   Screen& s = g.screen;

@@ -15,6 +15,9 @@ struct FrameTables {
   TextTable<20, 128> ProofList;
   TextTable<16, 100> AcrossWords;
   TextTable<16, 100> DownWords;
+  // The search window's entries on a frame over 11 x 11, whose words are longer than ShortList
+  // holds.
+  TextTable<16, 1024> WideWindowList;
 };
 
 struct FrameGlobals {

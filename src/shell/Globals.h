@@ -95,6 +95,9 @@ struct Globals {
   // Command-line searches: nobody answers an error window, so Attempt lets the DosError through
   // to the caller.
   bool Batch = false;
+  // The lists of every length (3 to 15) serve the full-screen search that runs: the slot search
+  // of a frame over 11 x 11.
+  bool WideListLengths = false;
 
   // Word finders.
   std::string Pattern;  // one-word pattern

@@ -27,11 +27,11 @@ inline unsigned Fold(char c) {
 }  // namespace
 
 int MinListLength(const Globals& g) {
-  return g.Batch ? 3 : Globals::WordLengthMin;
+  return g.Batch || g.WideListLengths ? 3 : Globals::WordLengthMin;
 }
 
 int MaxListLength(const Globals& g) {
-  return g.Batch ? 15 : Globals::WordLengthMax;
+  return g.Batch || g.WideListLengths ? 15 : Globals::WordLengthMax;
 }
 
 bool OpenWordList(Globals& g, int length) {

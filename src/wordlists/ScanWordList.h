@@ -8,7 +8,7 @@
 namespace gridel {
 
 // The lengths of the lists a session reads: 4 to 7 in the full-screen programs, 3 to 15 on the
-// command line (g.Batch).
+// command line (g.Batch) and in the slot search of a large frame (g.WideListLengths).
 int MinListLength(const Globals& g);
 int MaxListLength(const Globals& g);
 

@@ -169,5 +169,46 @@ TEST(LargeFrame, PrintedLatticeOfFifteenFitsEightyColumns) {
   EXPECT_NE(printed.find(box::V + "13  " + box::V), std::string::npos);
 }
 
+// A 15 x 15 frame whose row 3 holds a 9-cell slot (columns 1 to 9, a block at 10) and a 3-cell
+// slot starting with A (columns 11 to 13, a block at 14).
+std::vector<std::string> SlotRows() {
+  std::vector<std::string> rows(15, std::string(15, ' '));
+  rows[2] = "C        +A  + ";
+  return rows;
+}
+
+TEST(LargeFrame, SlotSearchOfNineAndThreeLetterSlots) {
+  World w("<Down><Enter>big<Enter><Down><Down>/<snap><Down><Enter>" + Rep("<Right>", 12) +
+          "/<snap><Enter>");
+  fs::create_directories(w.words());
+  WriteFile(w.words() / "9LETTER.WLF", Lines({"cabriolet", "catamaran", "dandelion"}));
+  WriteFile(w.words() / "3LETTER.WLF", Lines({"ant", "bee"}));
+  WriteFile(w.work() / "BIG.GRD", FileOf(SlotRows()));
+  w.g.Frame.Tables = std::make_unique<FrameTables>();
+  KeyCode key = 'F';
+  ASSERT_TRUE(w.Run([&] { FrameEditor(w.g, key); }));
+  ASSERT_GE(w.snaps.size(), 2u);
+  // Both C words of nine letters, whole, in the window; Down and Enter take the second.
+  EXPECT_EQ(RTrim(w.snaps[0].Text(2, 18, 15)), "CABRIOLET");
+  EXPECT_EQ(RTrim(w.snaps[0].Text(3, 18, 15)), "CATAMARAN");
+  EXPECT_EQ(GridRow(w.g, 3), "CATAMARAN+ANT+ ");
+  // The three-letter slot lists the A word of three letters; Enter placed it.
+  EXPECT_EQ(RTrim(w.snaps[1].Text(2, 18, 15)), "ANT");
+  EXPECT_EQ(RTrim(w.snaps[1].Text(3, 18, 15)), "");
+  EXPECT_NE(w.snaps[1].RowBytes(25).find("ant"), std::string::npos);
+}
+
+TEST(LargeFrame, SlotsOfTwoCellsAreNotSearched) {
+  // Row 1: a 2-cell slot before a block.
+  std::vector<std::string> rows(15, std::string(15, ' '));
+  rows[0][2] = '+';
+  World w("<Down><Enter>big<Enter>/<snap>");
+  WriteFile(w.work() / "BIG.GRD", FileOf(rows));
+  w.g.Frame.Tables = std::make_unique<FrameTables>();
+  KeyCode key = 'F';
+  ASSERT_TRUE(w.Run([&] { FrameEditor(w.g, key); }));
+  EXPECT_EQ(w.snaps[0].Text(24, 2, 26), " Search 3-15 letters only ");
+}
+
 }  // namespace
 }  // namespace gridel::test
