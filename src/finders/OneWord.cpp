@@ -28,7 +28,7 @@ void OneWordProgram(Globals& g) {
   if (g.ResultCount != 0) {
     WaitKey(g, "");
   } else {
-    g.ResultCount = -999;
+    g.ResultCount = kNothingFound;
   }
 }
 

@@ -6,11 +6,11 @@
 
 namespace gridel {
 
-// "1": pattern search; leaves ResultCount at the number found, -999, or unchanged.
+// "1": pattern search; leaves ResultCount at the number found, kNothingFound, or unchanged.
 void OneWordProgram(Globals& g);
 // "2": crossing pair search; leaves in ResultCount the number of listing rows R > 0 (for the
-// main menu to negate and show), -999 when both forms were completed but nothing was found, or
-// 0 when a form was cancelled.
+// main menu to negate and show), kNothingFound when both forms were completed but nothing was
+// found, or 0 when a form was cancelled.
 void TwoWordProgram(Globals& g);
 // "A": the anagram menu and its six searches; leaves the number of entries in ResultCount.
 void AnagramPrograms(Globals& g);

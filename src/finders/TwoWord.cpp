@@ -118,7 +118,7 @@ void TwoWordProgram(Globals& g) {
   }
   DrawLetterBoxes(g, g.Length1, g.Length2, g.Pattern1, g.Pattern2, g.Cross1, g.Cross2);
   const int rows = Correlation(g);
-  g.ResultCount = rows > 0 ? rows : -999;
+  g.ResultCount = rows > 0 ? rows : kNothingFound;
 }
 
 }  // namespace gridel

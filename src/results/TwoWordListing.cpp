@@ -15,7 +15,7 @@ constexpr int kPageRows = 22;
 // The rows held: -ResultCount, within the listing tables. Nothing for a count that does not
 // mark a listing.
 int HeldRows(const Globals& g) {
-  if (g.ResultCount >= 0 || g.ResultCount == -999) return 0;
+  if (g.ResultCount >= 0 || g.ResultCount == kNothingFound) return 0;
   return std::min(-g.ResultCount, static_cast<int>(decltype(g.WorkList)::kSize));
 }
 

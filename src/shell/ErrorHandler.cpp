@@ -50,17 +50,17 @@ std::string Message(Globals& g, int code) {
 
 bool IsKnown(int code) {
   switch (code) {
-    case 24:
-    case 25:
-    case 27:
-    case 53:
-    case 57:
-    case 61:
-    case 64:
-    case 68:
-    case 70:
-    case 71:
-    case 76:
+    case ErrorCode::PrinterTimeout:
+    case ErrorCode::PrinterFault:
+    case ErrorCode::PaperOut:
+    case ErrorCode::FileNotFound:
+    case ErrorCode::DeviceIo:
+    case ErrorCode::DiskFull:
+    case ErrorCode::BadFileName:
+    case ErrorCode::NoSuchDevice:
+    case ErrorCode::PermissionDenied:
+    case ErrorCode::DiskNotReady:
+    case ErrorCode::PathNotFound:
       return true;
     default:
       return false;

@@ -27,6 +27,9 @@ struct CategoryBin {
   int count = 0;
 };
 
+// ResultCount after a search that found nothing: the next main menu pass says so once.
+inline constexpr int kNothingFound = -999;
+
 struct Globals {
   Globals();
   Globals(const Globals&) = delete;
@@ -77,6 +80,7 @@ struct Globals {
   TextTable<8, 1024> WorkList;
   TextTable<8, 1024> ShortList;
   TextTable<16, 2048> ResultList;
+  // Entries of ResultList (> 0), rows of the two-word listing (< 0), or kNothingFound.
   int ResultCount = 0;
   std::array<int, 17> ScanPositions{};  // entries 1 to 16
 

@@ -51,7 +51,7 @@ void DrawMainMenu(Globals& g, int count) {
 void MainMenuPass(Globals& g) {
   Screen& s = g.screen;
   ClearStatusLine(g);
-  if (g.ResultCount == -999) {
+  if (g.ResultCount == kNothingFound) {
     g.ResultCount = 0;
     s.Locate(25, 1);
     s.Write(g.NotFoundNotice);
@@ -94,7 +94,7 @@ void MainMenuPass(Globals& g) {
       break;
     case 'D':
       if (g.ResultCount == 0) {
-        g.ResultCount = -999;
+        g.ResultCount = kNothingFound;
       } else if (g.ResultCount < 0) {
         ShowTwoWordListing(g, false);
       } else {
