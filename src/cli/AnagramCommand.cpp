@@ -3,6 +3,7 @@
 
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
+#include "console/Ascii.h"
 #include "console/DosError.h"
 #include "finders/AnagramMatcher.h"
 #include "wordlists/BuiltinLists.h"
@@ -80,7 +81,7 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (m.size() != 1 || !IsCliLetter(static_cast<unsigned char>(m[0])))
       throw BadArgument{"--mandatory " + m + ": one letter"};
     // The mandatory letter is given letter 1, as the full-screen form puts it.
-    letters.insert(letters.begin(), CliUpper(static_cast<unsigned char>(m[0])));
+    letters.insert(letters.begin(), UpperAscii(m[0]));
     mandatory = true;
   }
   if (a.Has("--all-lengths") && mode != kSub)

@@ -4,6 +4,7 @@
 #include "cli/Options.h"
 #include "cli/PuzzleFiles.h"
 #include "cli/Verbs.h"
+#include "console/Ascii.h"
 #include "formats/Foreign.h"
 #include "formats/GridelFiles.h"
 
@@ -37,12 +38,6 @@ std::string ImportHelp() {
          "Exit status: 0 when both files were written, 2 on an error.\n";
 }
 
-std::string Lower(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return s;
-}
-
 int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions o = ParseOptions(VerbWords(args), {"--ignore-checksums", "--help"},
                                        {"--name", "--dir"}, "import");
@@ -60,7 +55,7 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     name = o.Value("--name");
   } else {
     name = file.stem().string();
-    const std::string lower = Lower(name);
+    const std::string lower = LowerAscii(name);
     if (lower.size() > 3 && lower.compare(lower.size() - 3, 3, "-al") == 0)
       name.resize(name.size() - 3);
   }

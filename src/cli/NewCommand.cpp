@@ -4,6 +4,7 @@
 
 #include "cli/Options.h"
 #include "cli/Verbs.h"
+#include "console/Ascii.h"
 #include "console/DosError.h"
 #include "console/Files.h"
 #include "console/Printable.h"
@@ -48,7 +49,7 @@ std::string FrameName(const std::string& text) {
     const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                     c == '_' || c == '-';
     if (!ok) throw BadArgument{"name " + text + ": 1 to 8 letters or digits, without extension"};
-    name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    name += UpperAscii(static_cast<char>(c));
   }
   return name + ".GRD";
 }

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "cli/Options.h"
+#include "console/Ascii.h"
 #include "console/Printable.h"
 #include "formats/Puzzle.h"
 
@@ -19,12 +20,6 @@ namespace gridel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return s;
-}
 
 // Writes bytes to a fresh temporary file beside target; its path, or nullopt.
 std::optional<fs::path> WriteTemporary(const fs::path& target, const std::string& bytes,
@@ -66,12 +61,12 @@ std::optional<fs::path> FindCaseless(const fs::path& dir, const std::string& nam
   std::error_code ec;
   const fs::path exact = dir / name;
   if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
-  const std::string wanted = Upper(name);
+  const std::string wanted = UpperAscii(name);
   std::optional<fs::path> found;
   for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
        it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (Upper(entry) == wanted && (!found || entry < found->filename().string()))
+    if (UpperAscii(entry) == wanted && (!found || entry < found->filename().string()))
       found = dir / entry;
   }
   return found;
@@ -88,7 +83,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& p) {
 }
 
 bool HasExtension(const fs::path& p, const std::string& upperExtension) {
-  return Upper(p.extension().string()) == upperExtension;
+  return UpperAscii(p.extension().string()) == upperExtension;
 }
 
 void WriteAllOrNone(const std::vector<NewFile>& files, bool replace) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "console/Ascii.h"
 #include "console/DosError.h"
 #include "console/Frontend.h"
 #include "console/Printable.h"
@@ -108,10 +109,6 @@ bool IsCliLetter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-char CliUpper(unsigned char c) {
-  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-}
-
 std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
   const std::string what = "pattern " + text + ": ";
   const int n = static_cast<int>(text.size());
@@ -124,7 +121,7 @@ std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
     const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i) - 1]);
     if (IsCliLetter(c)) {
       letter = true;
-      p += CliUpper(c);
+      p += UpperAscii(static_cast<char>(c));
     } else if (c == '.') {
       p += '.';
     } else if (crossing && (c == '?' || c == '/')) {
@@ -153,7 +150,7 @@ std::string CheckLetters(const std::string& text) {
     if (!IsCliLetter(c) && c != '.')
       throw BadArgument{what + "\"" + std::string(1, static_cast<char>(c)) +
                         "\" is not a letter or a full stop"};
-    letters += CliUpper(c);
+    letters += UpperAscii(static_cast<char>(c));
   }
   return letters;
 }

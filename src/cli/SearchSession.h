@@ -30,7 +30,6 @@ std::string CheckLetters(const std::string& text);
 int CheckLength(const std::string& text);
 
 bool IsCliLetter(unsigned char c);
-char CliUpper(unsigned char c);
 
 // How found entries are printed.
 struct Printing {

@@ -3,18 +3,13 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "console/Ascii.h"
 #include "console/Cp437.h"
 #include "console/Printable.h"
 
 namespace gridel {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 struct Named {
   const char* name;
@@ -57,7 +52,7 @@ constexpr Named kNames[] = {
 }  // namespace
 
 std::optional<KeyCode> NamedKey(std::string_view name) {
-  std::string n = Lower(name);
+  std::string n = LowerAscii(name);
   for (const auto& k : kNames)
     if (n == k.name) return k.code;
   if (n.size() == 6 && n.rfind("ctrl+", 0) == 0 && n[5] >= 'a' && n[5] <= 'z')
@@ -79,7 +74,7 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
       if (close == std::string_view::npos)
         throw std::invalid_argument("unclosed <name> at offset " + std::to_string(pos));
       std::string_view name = script.substr(pos + 1, close - pos - 1);
-      if (Lower(name) == "snap") {
+      if (LowerAscii(name) == "snap") {
         steps.push_back({true, 0});
       } else if (auto k = NamedKey(name)) {
         steps.push_back({false, *k});

@@ -1,6 +1,7 @@
 // The anagram menu and its six searches.
 #include <memory>
 
+#include "console/Ascii.h"
 #include "finders/AnagramMatcher.h"
 #include "finders/LetterForm.h"
 #include "finders/Programs.h"
@@ -99,7 +100,7 @@ void ReadMandatoryLetter(Globals& g, std::string& letters) {
   s.ShowCursor(true);
   const KeyCode key = GetKey(g);
   if (key < 65 || key > 122) return;
-  const char letter = static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
+  const char letter = UpperAscii(static_cast<char>(key));
   s.Put(static_cast<uint8_t>(letter));
   letters.insert(letters.begin(), letter);
   g.MandatoryLetterFlag = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/Ascii.h"
 #include "formats/Text.h"
 
 namespace gridel::formats {
@@ -213,7 +214,7 @@ Puzzle ReadPuz(std::string_view bytes, bool ignoreChecksums, std::vector<std::st
         row += kBlock;
         continue;
       }
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      ch = UpperAscii(ch);
       if (ch < 'A' || ch > 'Z')
         throw FormatError(cell + " holds \"" + Latin1ToUtf8(std::string(1, ch)) +
                           "\"; GRIDEL cells hold one letter A to Z");

@@ -1,5 +1,6 @@
 #include "formats/GridelFiles.h"
 
+#include "console/Ascii.h"
 #include "formats/Text.h"
 #include "frame/FrameRules.h"
 
@@ -57,7 +58,7 @@ std::vector<std::string> ReadRows(const std::vector<std::string>& lines, const s
       char& ch = row[c];
       const std::string cell =
           name + " " + CellName(static_cast<int>(r) + 1, static_cast<int>(c) + 1);
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      ch = UpperAscii(ch);
       if (ch == kBlock || (ch >= 'A' && ch <= 'Z')) continue;
       if (ch == ' ' || ch == '.') {
         if (frameFile) throw FormatError(cell + " is open: the frame is not complete");

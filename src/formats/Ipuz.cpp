@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "console/Ascii.h"
 #include "console/Cp437.h"
 #include "formats/Text.h"
 
@@ -250,8 +251,7 @@ Puzzle ReadIpuz(std::string_view bytes) {
                           (count > 1 ? ", more than one letter (a rebus);" : ";") +
                           " GRIDEL cells hold one letter A to Z");
       }
-      char ch = stext[0];
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      const char ch = UpperAscii(stext[0]);
       if (ch < 'A' || ch > 'Z')
         throw FormatError(Cell(r, c) + " holds " + Shown(sv) +
                           "; GRIDEL cells hold one letter A to Z");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/Ascii.h"
 #include "console/Cp437.h"
 
 namespace gridel::formats {
@@ -105,7 +106,7 @@ std::string HtmlToText(std::string_view html) {
       }
       std::string tag;
       for (char t : html.substr(i + 1, end - i - 1))
-        if (t != '/' && t != ' ') tag += static_cast<char>(t >= 'A' && t <= 'Z' ? t + 32 : t);
+        if (t != '/' && t != ' ') tag += LowerAscii(t);
       if (tag == "br") out += ' ';
       i = end + 1;
       continue;

@@ -1,3 +1,4 @@
+#include "console/Ascii.h"
 #include "frame/FrameModel.h"
 
 namespace gridel {
@@ -102,7 +103,7 @@ void DrawFrame(Globals& g) {
 
 void PutCell(Globals& g, char ch, int r, int c) {
   if (ch != '+') {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    ch = UpperAscii(ch);
     if (ch < 'A' || ch > 'Z') ch = g.BlankMark[0];
   }
   g.Frame.Cell(r, c) = ch;

@@ -1,5 +1,7 @@
 #include "frame/FrameModel.h"
 
+#include "console/Ascii.h"
+
 namespace gridel {
 
 bool WordStart(const Globals& g, int r, int c, int d) {
@@ -83,9 +85,7 @@ void ShowListEntry(Globals& g, std::string word, int row, int col) {
     }
   }
   word.resize(Globals::PanelWidth, ' ');
-  for (char& ch : word)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  s.Write(word);
+  s.Write(UpperAscii(word));
   s.EndLine();
   s.SetColor(7, 0);
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "console/Ascii.h"
 #include "console/DosError.h"
 #include "frame/FrameModel.h"
 #include "wordlists/BuiltinLists.h"
@@ -22,12 +23,6 @@ constexpr int kUncheckedFg = 0, kUncheckedBg = 6;
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return s;
 }
 
 // The scores of a list: from the side file beside it on disk, or, for a list the file layer
@@ -50,7 +45,7 @@ ScoreTable ScoresOf(const Globals& g, const std::string& listName, int length) {
     return ReadScores({}, {});
   }
   const std::string base = std::to_string(length) + "LETTER";
-  const auto text = BuiltinWordList(Upper(base + g.WordListExtension));
+  const auto text = BuiltinWordList(UpperAscii(base + g.WordListExtension));
   const auto side = BuiltinWordList(base + ".SCO");
   if (g.DrivePrefix.empty() && text && side) return ReadScores(*text, *side);
   return ReadScores({}, {});

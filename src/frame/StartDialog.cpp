@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/Ascii.h"
 #include "frame/FrameModel.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
@@ -19,14 +20,8 @@ constexpr int kSizeMin = 6;
 constexpr int kSizeMax = kLatticeSizeMax;
 constexpr int kAnswerCol = 47;
 
-std::string Upper(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return s;
-}
-
 char CellOf(char ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  ch = UpperAscii(ch);
   if ((ch >= 'A' && ch <= 'Z') || ch == '.' || ch == ' ') return ch;
   return '+';
 }
@@ -57,7 +52,7 @@ void Retrieve(Globals& g, const std::string& extension, bool puzzle) {
   s.Locate(20, 23);
   g.FileName = LineInput(g, "Retrieve file..... ");
   if (g.FileName.empty()) return;
-  g.FileName = Upper(g.FileName) + extension;
+  g.FileName = UpperAscii(g.FileName) + extension;
   s.Locate(20, 23);
   s.Write("Reading file...... " + g.DrivePrefix + g.FileName);
   s.EndLine();

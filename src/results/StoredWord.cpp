@@ -1,5 +1,6 @@
 #include "results/StoredWord.h"
 
+#include "console/Ascii.h"
 #include "shell/TextTable.h"
 
 namespace gridel {
@@ -9,10 +10,6 @@ namespace {
 // A letter in any of its stored forms counts as a capital when its 7-bit code is below 91.
 bool IsCapital(unsigned char c) {
   return (c & 127) < 91;
-}
-
-char Upper(unsigned char c) {
-  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
 }
 
 }  // namespace
@@ -55,14 +52,15 @@ std::string DisplayForm(std::string_view entry) {
   // fewer than 3 letters has no such letter and is shown as it is stored.
   const bool capitalised = e - 3 >= 1 && IsCapital(at(e - 3));
 
-  std::string out(1, capitalised ? Upper(at(1)) : static_cast<char>(at(1)));
+  std::string out(1, capitalised ? UpperAscii(static_cast<char>(at(1))) : static_cast<char>(at(1)));
   std::string suffix;
   for (int f = 2; f <= len; ++f) {
     const unsigned char c = at(f);
     if (c == '+' || c == '-') {
       const std::string rest = f + 2 <= len ? t.substr(static_cast<size_t>(f) + 1) : "";
       if (rest > " ") {
-        for (unsigned char s : t.substr(static_cast<size_t>(f) - 2)) suffix += Upper(s);
+        for (unsigned char s : t.substr(static_cast<size_t>(f) - 2))
+          suffix += UpperAscii(static_cast<char>(s));
       }
       break;
     }
@@ -71,7 +69,7 @@ std::string DisplayForm(std::string_view entry) {
       const unsigned char letter = c & 127;
       if (capitalised) {
         out += ' ';
-        out += Upper(letter);
+        out += UpperAscii(static_cast<char>(letter));
       } else {
         out += '-';
         out += static_cast<char>(letter);

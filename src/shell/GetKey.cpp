@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "console/Ascii.h"
 #include "console/LineEntry.h"
 #include "shell/ErrorHandler.h"
 
@@ -50,11 +51,6 @@ namespace {
 // The hot keys' own file channel: they are served at any key wait, an error window's included,
 // while the interrupted operation may still hold its channel open for a retry.
 constexpr int kHotKeyChannel = 4;
-
-std::string Upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 void CommandShell(Globals& g) {
   Screen& s = g.screen;
@@ -110,7 +106,7 @@ bool MemoPad(Globals& g) {
   ClearStatusLine(g);
   std::string line = LineInput(g, "message:");
   if (line.empty()) return false;
-  if (Upper(line) == "PRINT") {
+  if (UpperAscii(line) == "PRINT") {
     PrintMemos(g);
     return true;
   }
