@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "console/Ascii.h"
 #include "console/DosError.h"
 #include "console/Printer.h"
 #include "console/Screen.h"
@@ -21,14 +22,8 @@ namespace gridel {
 
 namespace {
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool IsWordListName(std::string_view name) {
-  std::string u = Upper(name);
+  std::string u = UpperAscii(name);
   size_t i = 0;
   while (i < u.size() && std::isdigit(static_cast<unsigned char>(u[i]))) ++i;
   return i > 0 && u.substr(i) == "LETTER.WLF";
@@ -84,11 +79,11 @@ int OpenRegular(const fs::path& path, int flags) {
 
 // Removes the replacements of path that an interrupted save left behind.
 void RemoveStaleReplacements(const fs::path& path) {
-  const std::string want = "." + Upper(path.filename().string()) + ".NEW";
+  const std::string want = "." + UpperAscii(path.filename().string()) + ".NEW";
   std::error_code ec;
   for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string n = it->path().filename().string();
-    if (n.size() <= want.size() || Upper(n.substr(0, want.size())) != want) continue;
+    if (n.size() <= want.size() || UpperAscii(n.substr(0, want.size())) != want) continue;
     if (!std::all_of(n.begin() + static_cast<long>(want.size()), n.end(),
                      [](unsigned char c) { return std::isdigit(c); }))
       continue;
@@ -107,7 +102,7 @@ struct ParsedName {
 
 std::optional<fs::path> DriveFromEnvironment(char letter) {
   std::string var = "GRIDEL_DRIVE_";
-  var += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  var += UpperAscii(letter);
   const char* v = std::getenv(var.c_str());
   if (!v || !*v) return std::nullopt;
   return fs::path(v);
@@ -158,7 +153,7 @@ namespace {
 
 ParsedName Parse(const Places& places, const std::string& name) {
   ParsedName p;
-  std::string u = Upper(name);
+  std::string u = UpperAscii(name);
   if (u == "LPT1:" || u == "LPT1" || u == "PRN") {
     p.kind = ParsedName::Printer;
     return p;
@@ -171,7 +166,7 @@ ParsedName Parse(const Places& places, const std::string& name) {
   std::optional<char> drive;
   if (rest.size() >= 2 && rest[1] == ':') {
     if (!std::isalpha(static_cast<unsigned char>(rest[0]))) Fail(ErrorCode::BadFileName);
-    drive = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+    drive = UpperAscii(rest[0]);
     rest = rest.substr(2);
   }
   // The name is one file name: no directories, nothing the file system would read as a path.
@@ -200,10 +195,10 @@ ParsedName Parse(const Places& places, const std::string& name) {
 fs::path Match(const fs::path& dir, const std::string& base) {
   std::error_code ec;
   if (fs::exists(dir / base, ec)) return dir / base;
-  std::string want = Upper(base);
+  std::string want = UpperAscii(base);
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string n = it->path().filename().string();
-    if (Upper(n) == want) return it->path();
+    if (UpperAscii(n) == want) return it->path();
   }
   return dir / base;
 }
@@ -240,7 +235,7 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
     if (mode != OpenMode::Input || !builtin_ || p.dir != places_.wordListDir ||
         !IsWordListName(p.base))
       return false;
-    auto text = builtin_(Upper(p.base));
+    auto text = builtin_(UpperAscii(p.base));
     if (!text) return false;
     ch->kind = Channel::Memory;
     ch->memory = std::string(*text);
@@ -584,10 +579,7 @@ bool Files::Exists(const std::string& name) const {
 
 bool WildcardMatch(std::string_view pat, std::string_view name) {
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
-  auto eq = [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) ==
-           std::toupper(static_cast<unsigned char>(b));
-  };
+  auto eq = [](char a, char b) { return UpperAscii(a) == UpperAscii(b); };
   while (n < name.size()) {
     if (p < pat.size() && (pat[p] == '?' || eq(pat[p], name[n]))) {
       ++p;
@@ -626,8 +618,9 @@ std::vector<std::string> Files::List(const std::string& wildcard) const {
     if (!it->is_regular_file(ec)) continue;
     if (WildcardMatch(pattern, n)) names.push_back(n);
   }
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return UpperAscii(a) < UpperAscii(b);
+  });
   return names;
 }
 
