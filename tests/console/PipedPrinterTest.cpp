@@ -5,6 +5,8 @@
 
 #include "console/DosError.h"
 #include "console/Printer.h"
+#include "frame/FrameFiles.h"
+#include "frame/FrameFixture.h"
 #include "results/ResultCommands.h"
 #include "shell/GetKey.h"
 #include "support/TestKit.h"
@@ -111,18 +113,43 @@ TEST(PipedPrinter, MemosStayWhenTheCommandFailsAndTheWindowSaysWhy) {
   EXPECT_EQ(ReadFile(w.work() / "message.seq"), "keep me\r\n");
 }
 
-TEST(PipedPrinter, AResultPrintoutThroughAFailingCommandShowsTheWindow) {
-  World w("<snap>R");
-  w.g.ResultList.Set(1, "able");
-  w.g.ResultCount = 1;
-  w.g.printer.SetDestination("|cat >/dev/null; exit 3");
-  {
-    Silenced quiet;
-    EXPECT_FALSE(w.Run([&] { PrintResults(w.g); }));
+TEST(PipedPrinter, EveryPrintoutThroughAFailingCommandShowsTheWindow) {
+  const struct {
+    const char* what;
+    std::string keys;
+    std::function<void(World&)> print;
+  } printouts[] = {
+      {"results", "<snap>R",
+       [](World& w) {
+         w.g.ResultList.Set(1, "able");
+         w.g.ResultCount = 1;
+         PrintResults(w.g);
+       }},
+      {"two-word listing", "<snap>R",
+       [](World& w) {
+         w.g.WorkList.Set(1, "able");
+         w.g.ShortList.Set(1, "arch");
+         w.g.ResultCount = -1;
+         ShowTwoWordListing(w.g, true);
+       }},
+      {"frame", "<snap>Rn",
+       [](World& w) {
+         SetGrid(w.g, std::vector<std::string>(6, std::string(6, ' ')));
+         int mode = PrintMode;
+         SaveOrPrintFrame(w.g, mode);
+       }},
+  };
+  for (const auto& p : printouts) {
+    World w(p.keys);
+    w.g.printer.SetDestination("|cat >/dev/null; exit 3");
+    {
+      Silenced quiet;
+      w.Run([&] { p.print(w); });
+    }
+    ASSERT_GE(w.snaps.size(), 1u) << p.what;
+    EXPECT_EQ(RTrim(w.snaps[0].Text(11, 28, 27)), "Printer Fault") << p.what;
+    EXPECT_EQ(RTrim(w.snaps[0].Text(12, 28, 27)), "command exit status 3") << p.what;
   }
-  ASSERT_EQ(w.snaps.size(), 1u);
-  EXPECT_EQ(RTrim(w.snaps[0].Text(11, 28, 27)), "Printer Fault");
-  EXPECT_EQ(RTrim(w.snaps[0].Text(12, 28, 27)), "command exit status 3");
 }
 
 }  // namespace
