@@ -14,124 +14,13 @@
 #include <string>
 
 #include "console/Cp437.h"
+#include "console/CursesKeys.h"
 #include "console/DosError.h"
+#include "console/Signals.h"
 
 namespace gridel {
 
 namespace {
-
-volatile std::sig_atomic_t gSignal = 0;
-volatile std::sig_atomic_t gCursesActive = 0;
-
-void OnEndSignal(int sig) {
-  gSignal = sig;
-}
-
-void OnCrashSignal(int sig) {
-  if (gCursesActive) {
-    // Leave the alternate screen, show the cursor, reset the attributes.
-    const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
-    ssize_t ignored = write(STDOUT_FILENO, reset, sizeof reset - 1);
-    (void)ignored;
-  }
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-// Key codes for sequences that terminfo often leaves out (xterm and tmux modifiers).
-constexpr int kKeyCtrlHome = KEY_MAX + 1;
-constexpr int kKeyCtrlEnd = KEY_MAX + 2;
-constexpr int kKeyShiftF7 = KEY_MAX + 3;
-constexpr int kKeyCtrlF1 = KEY_MAX + 4;
-
-void DefineExtraKeys() {
-  const struct {
-    const char* seq;
-    int code;
-  } extra[] = {
-      {"\033[1;5H", kKeyCtrlHome}, {"\033[1;5F", kKeyCtrlEnd},  {"\033[7^", kKeyCtrlHome},
-      {"\033[8^", kKeyCtrlEnd},    {"\033[18;2~", kKeyShiftF7}, {"\033[18$", kKeyShiftF7},
-      {"\033[1;5P", kKeyCtrlF1},   {"\033O5P", kKeyCtrlF1},     {"\033[11^", kKeyCtrlF1},
-      {"\033[1~", KEY_HOME},       {"\033[4~", KEY_END},        {"\033[H", KEY_HOME},
-      {"\033[F", KEY_END},         {"\033OH", KEY_HOME},        {"\033OF", KEY_END},
-      {"\033OM", KEY_ENTER},       {"\033[11~", KEY_F(1)},      {"\033[12~", KEY_F(2)},
-      {"\033[13~", KEY_F(3)},      {"\033[14~", KEY_F(4)},      {"\033OP", KEY_F(1)},
-      {"\033OQ", KEY_F(2)},        {"\033OR", KEY_F(3)},        {"\033OS", KEY_F(4)},
-      {"\033[[A", KEY_F(1)},       {"\033[[C", KEY_F(3)},       {"\033[[E", KEY_F(5)},
-  };
-  for (const auto& e : extra) define_key(e.seq, e.code);
-}
-
-KeyCode MapCursesKey(int k) {
-  switch (k) {
-    case KEY_F(1):
-      return Key::F1;
-    case KEY_F(2):
-      return Key::F2;
-    case KEY_F(3):
-      return Key::F3;
-    case KEY_F(4):
-      return Key::F4;
-    case KEY_F(5):
-      return Key::F5;
-    case KEY_F(6):
-      return Key::F6;
-    case KEY_F(7):
-      return Key::F7;
-    case KEY_F(8):
-      return Key::F8;
-    case KEY_F(9):
-      return Key::F9;
-    case KEY_F(10):
-      return Key::F10;
-    case KEY_F(19):
-      return Key::ShiftF7;  // xterm: Shift+F7 as F19
-    case KEY_F(25):
-      return Key::CtrlF1;  // xterm: Ctrl+F1 as F25
-    case kKeyShiftF7:
-      return Key::ShiftF7;
-    case kKeyCtrlF1:
-      return Key::CtrlF1;
-    case kKeyCtrlHome:
-      return Key::CtrlHome;
-    case kKeyCtrlEnd:
-      return Key::CtrlEnd;
-    case KEY_UP:
-      return Key::Up;
-    case KEY_DOWN:
-      return Key::Down;
-    case KEY_LEFT:
-      return Key::Left;
-    case KEY_RIGHT:
-      return Key::Right;
-    case KEY_HOME:
-      return Key::Home;
-    case KEY_END:
-      return Key::End;
-    case KEY_PPAGE:
-      return Key::PgUp;
-    case KEY_NPAGE:
-      return Key::PgDn;
-    case KEY_IC:
-      return Key::Ins;
-    case KEY_DC:
-      return Key::Del;
-    case KEY_BACKSPACE:
-      return Key::BkSp;
-    case KEY_ENTER:
-      return Key::Enter;
-    case KEY_A1:
-      return Key::Home;
-    case KEY_A3:
-      return Key::PgUp;
-    case KEY_C1:
-      return Key::End;
-    case KEY_C3:
-      return Key::PgDn;
-    default:
-      return 0;
-  }
-}
 
 // DOS colour number to the terminal's: DOS counts blue, green, cyan, red; curses red first.
 short CursesColor(int dos) {
@@ -142,25 +31,6 @@ short CursesColor(int dos) {
 
 }  // namespace
 
-int PendingSignal() {
-  return gSignal;
-}
-
-void ThrowIfInterrupted() {
-  if (gSignal) throw Interrupted{gSignal};
-}
-
-void InstallSignalHandlers() {
-  struct sigaction sa {};
-  sa.sa_handler = OnEndSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a waiting read must come back
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGHUP, &sa, nullptr);
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, OnCrashSignal);
-}
-
 TerminalFrontend::TerminalFrontend() {
   // The line characters are Unicode: use the user's UTF-8 locale, or C.UTF-8 without one.
   std::setlocale(LC_ALL, "");
@@ -168,7 +38,7 @@ TerminalFrontend::TerminalFrontend() {
   setenv("ESCDELAY", "25", 0);
   if (!newterm(nullptr, stdout, stdin)) throw DosError{ErrorCode::NoSuchDevice};
   active_ = true;
-  gCursesActive = 1;
+  SetTerminalTaken(true);
   raw();
   noecho();
   nonl();
@@ -176,7 +46,7 @@ TerminalFrontend::TerminalFrontend() {
   meta(stdscr, TRUE);
   set_escdelay(25);
   intrflush(stdscr, FALSE);
-  DefineExtraKeys();
+  for (const KeySequence& e : ExtraKeySequences()) define_key(e.sequence, e.cursesCode);
   if (has_colors()) {
     start_color();
     const int colors = COLORS >= 16 ? 16 : 8;
@@ -203,7 +73,7 @@ void TerminalFrontend::Restore() {
   curs_set(1);
   endwin();
   active_ = false;
-  gCursesActive = 0;
+  SetTerminalTaken(false);
 }
 
 void TerminalFrontend::Render(const Screen& screen, bool force) {
@@ -264,7 +134,7 @@ KeyCode TerminalFrontend::WaitKey(Screen& screen) {
     wint_t ch = 0;
     int rc = get_wch(&ch);
     if (rc == ERR) {
-      if (gSignal) throw Interrupted{gSignal};
+      ThrowIfInterrupted();
       continue;
     }
     if (rc == KEY_CODE_YES) {

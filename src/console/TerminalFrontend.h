@@ -25,10 +25,4 @@ class TerminalFrontend : public Frontend {
   bool tooSmall_ = false;
 };
 
-// Signals that end the program: SIGINT, SIGTERM and SIGHUP are noted and turned into
-// Interrupted at the next wait or work step; crash signals restore the terminal first.
-void InstallSignalHandlers();
-int PendingSignal();
-void ThrowIfInterrupted();
-
 }  // namespace gridel

@@ -1,6 +1,6 @@
 #include "shell/MainMenu.h"
 
-#include "console/TerminalFrontend.h"
+#include "console/Signals.h"
 #include "finders/Programs.h"
 #include "frame/FrameEditor.h"
 #include "results/CategoryBins.h"

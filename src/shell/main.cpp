@@ -11,6 +11,7 @@
 #include "cli/Verbs.h"
 #include "console/DosError.h"
 #include "console/Printable.h"
+#include "console/Signals.h"
 #include "console/TerminalFrontend.h"
 #include "shell/CommandLine.h"
 #include "shell/Globals.h"
