@@ -23,14 +23,15 @@ constexpr int kMinLength = kMinBuiltinLength, kMaxLength = kMaxBuiltinLength;
 constexpr int kMaxLetters = kMaxLength;
 
 // The stored word as the word-list builder writes it out: "_" before a part's first letter.
-std::string StoredNotation(std::string_view entry) {
-  std::string s;
+void AppendStoredNotation(std::string& s, std::string_view entry) {
   for (unsigned char c : entry) {
     if (c & 128) s += '_';
     s += static_cast<char>(c & 127);
   }
-  return s;
 }
+
+// Output goes out in pieces of about this size.
+constexpr size_t kOutputChunk = 64 * 1024;
 
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(' ');
@@ -204,21 +205,41 @@ bool EntryLines::operator()(std::string_view entry) {
   if (score < how.minScore) return true;
   ++found;
   if (how.count) return true;
-  // The display form's leading blank is not printed.
-  std::string text = how.stored ? StoredNotation(entry) : DisplayForm(entry);
-  if (!how.stored && !text.empty()) text.erase(0, 1);
+  // Lines are put together in one buffer that goes out in large pieces.
+  const size_t at = pending.size();
+  if (how.stored) {
+    AppendStoredNotation(pending, entry);
+  } else {
+    AppendDisplayForm(pending, entry, false);  // without the leading blank
+  }
   // A byte that is no letter of a valid list (a CR, a control code behind a part mark, a byte
   // of another character set) shows as "?": one entry is always one line of plain text.
-  for (char& c : text)
-    if (const auto u = static_cast<unsigned char>(c); u < 32 || u >= 127) c = '?';
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (how.category) out << '\t' << CategoryText(g, entry);
-  if (how.score) out << '\t' << score;
-  out.put('\n');
+  for (size_t i = at; i < pending.size(); ++i)
+    if (const auto u = static_cast<unsigned char>(pending[i]); u < 32 || u >= 127) pending[i] = '?';
+  if (how.category) {
+    pending += '\t';
+    pending += CategoryText(g, entry);
+  }
+  if (how.score) {
+    pending += '\t';
+    pending += std::to_string(score);
+  }
+  pending += '\n';
+  if (pending.size() >= kOutputChunk) Flush();
   return true;
 }
 
+void EntryLines::Flush() {
+  out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+  pending.clear();
+}
+
+EntryLines::~EntryLines() {
+  Flush();
+}
+
 int EntryLines::Finish() {
+  Flush();
   if (how.count) out << found << '\n';
   return found > 0 ? kExitFound : kExitNothing;
 }

@@ -53,8 +53,11 @@ struct EntryLines {
   std::ostream* err = nullptr;
   long found = 0;
   std::map<int, ListScores> scores{};
+  std::string pending = {};  // lines not yet written
 
+  ~EntryLines();
   bool operator()(std::string_view entry);
+  void Flush();
   int Finish();
   int ScoreOf(std::string_view entry);
 };

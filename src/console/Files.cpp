@@ -13,6 +13,7 @@
 
 #include "console/Ascii.h"
 #include "console/DosError.h"
+#include "console/LineSplit.h"
 #include "console/Printer.h"
 #include "console/Screen.h"
 
@@ -120,8 +121,13 @@ struct Files::Channel {
   size_t pos = 0;
   size_t len = 0;
   bool eof = false;
-  bool tailChecked = false;  // appending: the old last line was looked at
-  std::string lineEnd;       // appending: ends an unterminated old last line before new text
+  bool tailChecked = false;     // appending: the old last line was looked at
+  std::string lineEnd;          // appending: ends an unterminated old last line before new text
+  uint64_t limit = UINT64_MAX;  // where the lines ReadLines gives end, within a range
+  uint64_t fileOffset = 0;      // where the next read starts
+  uint64_t bufferOffset = 0;    // where buffer[0] came from
+  fs::path path;
+  std::vector<std::string_view> views;  // lines read at once
 };
 
 Files::Files() {
@@ -256,6 +262,7 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
       }
       ch->kind = Channel::DiskIn;
       ch->fd = fd;
+      ch->path = path;
       ch->buffer.resize(kBufferSize);
       break;
     }
@@ -302,7 +309,8 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
 bool Files::FillBuffer(Channel& ch) {
   if (ch.eof) return false;
   for (;;) {
-    ssize_t r = ::read(ch.fd, ch.buffer.data(), ch.buffer.size());
+    ssize_t r =
+        ::pread(ch.fd, ch.buffer.data(), ch.buffer.size(), static_cast<off_t>(ch.fileOffset));
     if (r < 0) {
       if (errno == EINTR) continue;
       Fail(CodeOfErrno(errno));
@@ -313,8 +321,165 @@ bool Files::FillBuffer(Channel& ch) {
     }
     ch.pos = 0;
     ch.len = static_cast<size_t>(r);
+    ch.bufferOffset = ch.fileOffset;
+    ch.fileOffset += static_cast<uint64_t>(r);
     return true;
   }
+}
+
+namespace {
+
+// A line as read (ended: a line feed followed it) without its line end, the end-of-text byte
+// that closes the file, and what passes the length limit.
+std::string_view Trimmed(std::string_view line, bool ended) {
+  if (!ended && !line.empty() && line.back() == Files::kEndOfText) line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line.substr(0, std::min(line.size(), Files::kLineLimit));
+}
+
+}  // namespace
+
+// Moves the unread rest of the buffer to its start and reads more after it. False at the end of
+// the file.
+bool Files::FillAfterRest(Channel& ch) {
+  if (ch.eof) return false;
+  const size_t rest = ch.len - ch.pos;
+  std::memmove(ch.buffer.data(), ch.buffer.data() + ch.pos, rest);
+  ch.pos = 0;
+  ch.len = rest;
+  ch.bufferOffset = ch.fileOffset - rest;
+  // A whole buffer even within a short range: one read is dearer than the bytes passed over,
+  // and the next ranges are often among them.
+  const size_t size = ch.buffer.size() - rest;
+  for (;;) {
+    ssize_t r = ::pread(ch.fd, ch.buffer.data() + rest, size, static_cast<off_t>(ch.fileOffset));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      Fail(CodeOfErrno(errno));
+    }
+    if (r == 0) {
+      ch.eof = true;
+      return false;
+    }
+    ch.len += static_cast<size_t>(r);
+    ch.fileOffset += static_cast<uint64_t>(r);
+    return true;
+  }
+}
+
+std::span<std::string_view> Files::ReadLines(int n) {
+  Channel& ch = channel(n);
+  constexpr size_t kMaxLines = 4096;
+  if (ch.views.empty()) ch.views.resize(kMaxLines);
+  const char* text = nullptr;
+  size_t pos = 0, len = 0;
+  if (ch.kind == Channel::Memory) {
+    text = ch.memory.data();
+    pos = ch.memoryPos;
+    len = ch.memory.size();
+  } else {
+    if (ch.kind != Channel::DiskIn) Fail(ErrorCode::BadFileMode);
+    // At least one whole line in the buffer, or the end of the file or the range.
+    for (;;) {
+      const uint64_t room = ch.limit - ch.bufferOffset;
+      len = room < ch.len ? static_cast<size_t>(room) : ch.len;
+      if (len < ch.len || ch.eof || ch.bufferOffset + ch.len >= ch.limit ||
+          std::memchr(ch.buffer.data() + ch.pos, '\n', ch.len - ch.pos) != nullptr)
+        break;
+      if (ch.pos == 0 && ch.len == ch.buffer.size()) {
+        // A line longer than the buffer: put together as a line read does it.
+        ch.views[0] = ReadLineView(n);
+        return {ch.views.data(), 1};
+      }
+      FillAfterRest(ch);
+    }
+    text = ch.buffer.data();
+    pos = ch.pos;
+  }
+  // An end-of-text byte at the start of a line ends the file there (a rare byte: one search
+  // of the block, then one per such byte).
+  bool marked = false;
+  for (const char* z = static_cast<const char*>(std::memchr(text + pos, kEndOfText, len - pos)); z;
+       z = static_cast<const char*>(
+           std::memchr(z + 1, kEndOfText, static_cast<size_t>(text + len - z - 1)))) {
+    const auto at = static_cast<size_t>(z - text);
+    if (at == pos || text[at - 1] == '\n') {
+      len = at;
+      marked = true;
+      break;
+    }
+  }
+  auto endHere = [&] {
+    if (ch.kind == Channel::Memory) {
+      ch.memoryPos = ch.memory.size();
+    } else {
+      ch.pos = ch.len;
+      ch.eof = true;
+    }
+  };
+  if (pos >= len) {
+    if (marked) endHere();
+    return {};
+  }
+  size_t start = pos;
+  std::string_view* view = ch.views.data();
+  size_t count = ForEachLineFeed(text + pos, len - pos, kMaxLines, [&](uint32_t at) {
+    const size_t end = pos + at;
+    const size_t cr = end > start && text[end - 1] == '\r' ? 1 : 0;
+    *view++ = std::string_view(text + start, std::min(end - start - cr, kLineLimit));
+    start = end + 1;
+  });
+  if (count == 0) {
+    // The last line of a file that does not end in a line feed (or the end-of-text byte).
+    ch.views[0] = Trimmed(std::string_view(text + pos, len - pos), false);
+    count = 1;
+    start = len;
+  }
+  if (marked && start >= len) {
+    endHere();
+    return {ch.views.data(), count};
+  }
+  if (ch.kind == Channel::Memory)
+    ch.memoryPos = start;
+  else
+    ch.pos = start;
+  return {ch.views.data(), count};
+}
+
+void Files::ReadRange(int n, uint64_t begin, uint64_t end) {
+  Channel& ch = channel(n);
+  if (ch.kind != Channel::DiskIn) Fail(ErrorCode::BadFileMode);
+  ch.limit = std::max(begin, end);
+  // A range that starts in the bytes already read costs no read: ranges are often close.
+  if (begin >= ch.bufferOffset && begin <= ch.bufferOffset + ch.len && ch.len > 0) {
+    ch.pos = static_cast<size_t>(begin - ch.bufferOffset);
+    return;
+  }
+  ch.pos = ch.len = 0;
+  ch.eof = false;
+  ch.fileOffset = ch.bufferOffset = begin;
+}
+
+void Files::SetReadSize(int n, size_t bytes) {
+  Channel& ch = channel(n);
+  if (ch.kind == Channel::DiskIn && bytes > ch.buffer.size()) ch.buffer.resize(bytes);
+}
+
+uint64_t Files::OffsetOf(int n, std::string_view line) const {
+  const Channel& ch = channel(n);
+  const char* base = ch.kind == Channel::Memory ? ch.memory.data() : ch.buffer.data();
+  const size_t size = ch.kind == Channel::Memory ? ch.memory.size() : ch.len;
+  if (line.data() < base || line.data() > base + size) return UINT64_MAX;
+  return (ch.kind == Channel::Memory ? 0 : ch.bufferOffset) +
+         static_cast<uint64_t>(line.data() - base);
+}
+
+bool Files::DiskInput(int n, fs::path& path, struct stat& st) const {
+  if (!IsOpen(n)) return false;
+  const Channel& ch = channel(n);
+  if (ch.kind != Channel::DiskIn || ::fstat(ch.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  path = ch.path;
+  return true;
 }
 
 // True when nothing is left to read: the end of the file, or the end-of-text byte at the start
@@ -331,18 +496,6 @@ bool Files::AtEndMark(Channel& ch) {
   ch.eof = true;
   return true;
 }
-
-namespace {
-
-// A line as read (ended: a line feed followed it) without its line end, the end-of-text byte
-// that closes the file, and what passes the length limit.
-std::string_view Trimmed(std::string_view line, bool ended) {
-  if (!ended && !line.empty() && line.back() == Files::kEndOfText) line.remove_suffix(1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line.substr(0, std::min(line.size(), Files::kLineLimit));
-}
-
-}  // namespace
 
 std::string_view Files::ReadLineView(int n) {
   Channel& ch = channel(n);

@@ -3,11 +3,15 @@
 // by a file name; names match existing files case-insensitively. Failures throw DosError with
 // the codes of the error table; reading past the end yields an empty line instead. Only regular
 // files are read or appended to: a FIFO, a device or a directory is refused at the open.
+#include <sys/stat.h>
+
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +69,21 @@ class Files {
   // The same line without a copy, for long sequential reads: valid until the channel is read
   // again or closed.
   std::string_view ReadLineView(int channel);
+  // The next lines at once, each as ReadLineView would give it: views into the channel's
+  // buffer, valid until the channel is read again or closed; the caller may replace entries.
+  // Empty at the end of the file.
+  std::span<std::string_view> ReadLines(int channel);
+  // The lines ReadLines gives on an input channel from the disk are those of bytes [begin, end)
+  // of its file, as if they were the whole file (begin and end at the starts of lines).
+  void ReadRange(int channel, uint64_t begin, uint64_t end);
+  // Reads of an input channel from the disk take up to this many bytes at a time from now on
+  // (never fewer than kBufferSize): for long reads with nobody waiting at the screen.
+  void SetReadSize(int channel, size_t bytes);
+  // Where in its file a line given by ReadLines starts; UINT64_MAX for a line that is not
+  // in the buffer (one that ran across refills).
+  uint64_t OffsetOf(int channel, std::string_view line) const;
+  // The file an input channel reads from the disk and its status; false for other channels.
+  bool DiskInput(int channel, std::filesystem::path& path, struct stat& st) const;
   bool AtEnd(int channel);
   // On a file opened for appending every write is all or nothing: a failure cuts the file back
   // to its length before the write. The first write after an unterminated last line ends that
@@ -95,6 +114,7 @@ class Files {
   Channel& channel(int n);
   const Channel& channel(int n) const;
   bool FillBuffer(Channel& ch);
+  bool FillAfterRest(Channel& ch);
   bool AtEndMark(Channel& ch);
   std::string_view JoinedLine(Channel& ch, bool& ended);
   void WriteDisk(Channel& ch, std::string_view text);

@@ -35,15 +35,22 @@ int CategoryCode(std::string_view entry, int L) {
   return code;
 }
 
-std::string DisplayForm(std::string_view entry) {
-  const std::string t = RTrim(entry);
+namespace {
+
+// The display text of a right-trimmed entry without its leading blank, a character at a time to
+// put(c).
+template <class Put>
+void Display(std::string_view t, Put&& put) {
   const int len = static_cast<int>(t.size());
   auto at = [&](int pos) { return static_cast<unsigned char>(t[pos - 1]); };
   // Short entries and the headings and fillers of the two-word listing pass unchanged; a word
   // of three letters (the command line's shortest list) is shown like a longer one.
   const bool threeLetters =
       len == 3 && (at(1) & 127) >= 65 && (at(2) & 127) >= 65 && (at(3) & 127) >= 65;
-  if ((len <= 3 && !threeLetters) || at(1) <= 32) return " " + t;
+  if ((len <= 3 && !threeLetters) || at(1) <= 32) {
+    for (char c : t) put(c);
+    return;
+  }
 
   // The first word ends before the first character below "A": the blank before a suffix.
   int e = 1;
@@ -52,15 +59,15 @@ std::string DisplayForm(std::string_view entry) {
   // fewer than 3 letters has no such letter and is shown as it is stored.
   const bool capitalised = e - 3 >= 1 && IsCapital(at(e - 3));
 
-  std::string out(1, capitalised ? UpperAscii(static_cast<char>(at(1))) : static_cast<char>(at(1)));
-  std::string suffix;
+  put(capitalised ? UpperAscii(static_cast<char>(at(1))) : static_cast<char>(at(1)));
   for (int f = 2; f <= len; ++f) {
     const unsigned char c = at(f);
     if (c == '+' || c == '-') {
-      const std::string rest = f + 2 <= len ? t.substr(static_cast<size_t>(f) + 1) : "";
+      const std::string_view rest =
+          f + 2 <= len ? t.substr(static_cast<size_t>(f) + 1) : std::string_view();
       if (rest > " ") {
         for (unsigned char s : t.substr(static_cast<size_t>(f) - 2))
-          suffix += UpperAscii(static_cast<char>(s));
+          put(UpperAscii(static_cast<char>(s)));
       }
       break;
     }
@@ -68,17 +75,59 @@ std::string DisplayForm(std::string_view entry) {
     if (c > 192) {
       const unsigned char letter = c & 127;
       if (capitalised) {
-        out += ' ';
-        out += UpperAscii(static_cast<char>(letter));
+        put(' ');
+        put(UpperAscii(static_cast<char>(letter)));
       } else {
-        out += '-';
-        out += static_cast<char>(letter);
+        put('-');
+        put(static_cast<char>(letter));
       }
       continue;
     }
-    out += static_cast<char>(c | 32);
+    put(static_cast<char>(c | 32));
   }
-  return " " + out + suffix;
+}
+
+}  // namespace
+
+void AppendDisplayForm(std::string& out, std::string_view entry, bool leadingBlank) {
+  const size_t last = entry.find_last_not_of(' ');
+  const std::string_view t =
+      last == std::string_view::npos ? std::string_view() : entry.substr(0, last + 1);
+  // A character gives at most two (a part mark and its letter), a suffix three more.
+  char buffer[256];
+  if (t.size() >= 4 && t.size() <= 64) {
+    // Most entries are one word of plain letters: lower case, a capital first for the
+    // capitalised categories.
+    bool plain = true;
+    for (char c : t)
+      plain &= static_cast<unsigned char>(c) >= 65 && static_cast<unsigned char>(c) < 128;
+    if (plain) {
+      char* p = buffer;
+      if (leadingBlank) *p++ = ' ';
+      const auto first = static_cast<unsigned char>(t[0]);
+      *p++ = IsCapital(static_cast<unsigned char>(t[t.size() - 3]))
+                 ? UpperAscii(static_cast<char>(first))
+                 : static_cast<char>(first);
+      for (size_t i = 1; i < t.size(); ++i) *p++ = static_cast<char>(t[i] | 32);
+      out.append(buffer, static_cast<size_t>(p - buffer));
+      return;
+    }
+  }
+  if (2 * t.size() + 4 <= sizeof buffer) {
+    char* p = buffer;
+    if (leadingBlank) *p++ = ' ';
+    Display(t, [&p](char c) { *p++ = c; });
+    out.append(buffer, static_cast<size_t>(p - buffer));
+    return;
+  }
+  if (leadingBlank) out += ' ';
+  Display(t, [&out](char c) { out += c; });
+}
+
+std::string DisplayForm(std::string_view entry) {
+  std::string out;
+  AppendDisplayForm(out, entry);
+  return out;
 }
 
 }  // namespace gridel

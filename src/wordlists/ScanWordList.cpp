@@ -6,6 +6,7 @@
 #include "console/Ascii.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
+#include "wordlists/ListLines.h"
 
 namespace gridel {
 
@@ -13,15 +14,39 @@ namespace {
 
 constexpr int kProgressMax = 35;
 constexpr int kProgressColumn = 40;
-// Per-scan tables: 16 entries, tails of 16 characters (a word is at most 15).
+// Per-scan tables: 16 entries (a word is at most 15 letters).
 constexpr int kEntries = 16;
-constexpr int kTailWidth = 16;
 // The terminal hears from a long scan at least this often, complete lines or not.
 constexpr int kLinesPerWorking = 4096;
 
 // Letters compare in folded form: case and part marks never affect a match.
 inline unsigned Fold(char c) {
   return static_cast<unsigned char>(c) & 95u;
+}
+
+// Puts a line of 1 to 16 characters in place, without a call for the few bytes.
+inline void CopyTail(char* to, const char* from, int h) {
+  if (h >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + h - 8, from + h - 8, 8);
+  } else if (h >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + h - 4, from + h - 4, 4);
+  } else {
+    to[0] = from[0];
+    to[h / 2] = from[h / 2];
+    to[h - 1] = from[h - 1];
+  }
+}
+
+// The pattern's letters as the index takes them: each one a word must have.
+LetterClauses PatternClauses(std::string_view pattern, int n) {
+  LetterClauses clauses;
+  for (int m = 1; m <= n; ++m) {
+    const auto c = static_cast<unsigned char>(UpperAscii(pattern[static_cast<size_t>(m) - 1]));
+    if (c > 64) clauses.push_back({{m, c}});
+  }
+  return clauses;
 }
 
 }  // namespace
@@ -62,12 +87,12 @@ void ProgressMark(Globals& g, int& step) {
   g.Working();
 }
 
-// The file is never expanded into words. The engine keeps the most recent line of each length
-// (the tails) and the outcome of each pattern letter when last compared; a line is decided from
-// what it changes: letters in the shared part are answered by their last outcome, a line that
-// only changes letters after the last pattern position inherits the previous verdict, and after
-// the first pattern letter failed, short lines that keep it are not even stored. Only words that
-// match are put together from the tails.
+// The engine keeps the current word and the outcome of each pattern letter when last compared;
+// a line is decided from what it changes: letters in the shared part are answered by their last
+// outcome, a line that only changes letters after the last pattern position inherits the
+// previous verdict, and after the first pattern letter failed, short lines that keep it are not
+// even looked at. From the command line, the list's index keeps it to the parts that can hold
+// the pattern's letters.
 int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMatch) {
   const int n = static_cast<int>(pattern.size());
   if (n < MinListLength(g) || n > MaxListLength(g)) return 0;
@@ -101,113 +126,116 @@ int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMat
     return 0;
   }
 
-  std::array<std::array<char, kTailWidth>, kEntries + 1> tail{};
-  std::array<bool, kEntries + 1> valid{};
+  // The current word: the lines processed so far overlaid, as the tails of the full-screen
+  // engine would give it. Lines passed over under Skip are not copied in: they change only
+  // letters after the first pattern position, which the next processed line rewrites.
+  std::array<char, kEntries> word{};
   std::array<bool, kEntries + 1> passed{};
+  // The positions in a table of the scan's own: the global one could change under the
+  // compiler's eyes with every character stored.
+  std::array<int, kEntries + 1> at{};
+  for (int i = 1; i <= F + 1; ++i) at[i] = pos[i];
   const int p1 = pos[1];
   const int A = n - p1;       // room before the first pattern position
   const int C = n - lastPos;  // room after the last one
-  int k = 1;
   bool skip = false;
   bool prevMatch = false;
   // Lines before the first complete one (not in a valid file) have no word to extend.
   bool started = false;
+  bool stopped = false;
   int step = 0;
   int sinceWorking = 0;
 
-  auto invalidate = [&](int from, int to) {
-    for (int j = from; j <= to; ++j) valid[j] = false;
-  };
-  // Lines are looked at where the file layer holds them; only the tails keep copies.
+  // Lines are looked at where the file layer holds them, a batch at a time.
+  ListLines lines(g, n);
+  if (g.Batch) lines.Narrow(PatternClauses(pattern, n));
   std::string_view text;
-
-  for (;;) {
-    // A read the user chose to skip ends the list like the end of the file.
-    if (!Attempt(g, [&] { text = g.files.ReadLineView(1); })) text = {};
-    if (++sinceWorking == kLinesPerWorking) {
-      sinceWorking = 0;
-      g.Working();
-    }
-    const char* line = text.data();
-    int h = static_cast<int>(text.size());
-    // Valid files have no longer lines; such a line counts as its last n characters.
-    if (h > n) {
-      line += h - n;
-      h = n;
-    }
-    if (h == n) started = true;
-    if (!started) {
-      if (h == 0) break;
-      continue;
-    }
-    auto store = [&] {
-      std::memcpy(tail[h].data(), line, static_cast<size_t>(h));
-      valid[h] = true;
-    };
-
-    int start = 1;
-    bool test = true;
-    if (h > A) {
-      store();
-      if (h == n) {
-        ++step;
-        ProgressMark(g, step);
-        s.SetColor(7, 0);
+  for (auto batch = lines.Next(); !batch.empty() && !stopped; batch = lines.Next()) {
+    for (const std::string_view view : batch) {
+      text = view;
+      if (++sinceWorking == kLinesPerWorking) {
+        sinceWorking = 0;
+        g.Working();
       }
-    } else {
-      if (h == 0) break;
-      // The first pattern letter, in the shared part, is still wrong.
-      if (skip) continue;
-      store();
-      if (!prevMatch) {
-        start = 2;  // letter 1 lies in the shared part and matched
-      } else if (h <= C) {
-        // Only letters after the last pattern position change: matches like the previous word.
-        if (k < h) invalidate(k, h - 1);
-        k = h;
-        test = false;
+      const char* line = text.data();
+      int h = static_cast<int>(text.size());
+      // Valid files have no longer lines; such a line counts as its last n characters.
+      if (h > n) {
+        line += h - n;
+        h = n;
       }
-    }
+      if (h == n) started = true;
+      if (!started) {
+        if (h == 0) {
+          stopped = true;
+          break;
+        }
+        continue;
+      }
 
-    if (test) {
-      const int D = n - h;  // leading letters shared with the previous word
-      if (k < h) invalidate(k, h - 1);
-      k = h;
-      bool matched = true;
-      for (int i = start; i <= F; ++i) {
-        const int m = pos[i];
-        if (m <= D) {
-          if (!passed[i]) {
+      int start = 1;
+      bool test = true;
+      if (h > A) {
+        CopyTail(word.data() + (n - h), line, h);
+        if (h == n) {
+          ++step;
+          ProgressMark(g, step);
+          s.SetColor(7, 0);
+        }
+      } else {
+        if (h == 0) {
+          stopped = true;
+          break;
+        }
+        // The first pattern letter, in the shared part, is still wrong.
+        if (skip) continue;
+        CopyTail(word.data() + (n - h), line, h);
+        if (!prevMatch) {
+          start = 2;  // letter 1 lies in the shared part and matched
+        } else if (h <= C) {
+          // Only letters after the last pattern position change: matches like the previous word.
+          test = false;
+        }
+      }
+
+      if (test) {
+        const int D = n - h;  // leading letters shared with the previous word
+        bool matched = true;
+        for (int i = start; i <= F; ++i) {
+          const int m = at[i];
+          if (m <= D) {
+            if (!passed[i]) {
+              prevMatch = false;
+              matched = false;
+              break;
+            }
+            continue;
+          }
+          if (Fold(line[m - D - 1]) == letter[i]) {
+            skip = false;
+            passed[i] = true;
+          } else {
+            if (i == 1)
+              skip = true;
+            else
+              passed[i] = false;
             prevMatch = false;
             matched = false;
             break;
           }
-          continue;
         }
-        if (Fold(line[m - D - 1]) == letter[i]) {
-          skip = false;
-          passed[i] = true;
-        } else {
-          if (i == 1)
-            skip = true;
-          else
-            passed[i] = false;
-          prevMatch = false;
-          matched = false;
-          break;
-        }
+        if (!matched) continue;
+        prevMatch = true;
       }
-      if (!matched) continue;
-      prevMatch = true;
-    }
 
-    // Put the word together: the last complete line overlaid by the shorter tails still in it.
-    std::array<char, kTailWidth> word = tail[n];
-    for (int j = n - 1; j >= 1; --j)
-      if (valid[j]) std::memcpy(word.data() + (n - j), tail[j].data(), static_cast<size_t>(j));
-    ++count;
-    if (!onMatch(std::string_view(word.data(), static_cast<size_t>(n)))) break;
+      ++count;
+      if (!onMatch(std::string_view(word.data(), static_cast<size_t>(n)))) {
+        stopped = true;
+        break;
+      }
+    }
   }
+  if (!stopped) text = {};    // the end of the file
   g.LineBuffer.assign(text);  // the last line read: empty at the end of the file
   finish();
   return count;

@@ -1,9 +1,11 @@
 // Reading stored entries: the category code from the case marks and the part marks, and the
 // display text for the screen and the printer.
+#include <random>
 #include <string>
 #include <vector>
 
 #include "results/StoredWord.h"
+#include "shell/TextTable.h"
 #include "support/TestKit.h"
 
 namespace gridel::test {
@@ -12,6 +14,61 @@ namespace {
 // A letter with the high bit set: the first letter of a later part.
 std::string Part(char c) {
   return std::string(1, static_cast<char>(static_cast<unsigned char>(c) | 0x80));
+}
+
+bool RefCapital(unsigned char c) {
+  return (c & 127) < 91;
+}
+
+char RefUpper(unsigned char c) {
+  return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+}
+
+// The display form as first written, a string at a time: the reference for the one that adds
+// to a buffer.
+std::string ReferenceDisplayForm(std::string_view entry) {
+  const std::string t = RTrim(entry);
+  const int len = static_cast<int>(t.size());
+  auto at = [&](int pos) { return static_cast<unsigned char>(t[pos - 1]); };
+  // Short entries and the headings and fillers of the two-word listing pass unchanged; a word
+  // of three letters (the command line's shortest list) is shown like a longer one.
+  const bool threeLetters =
+      len == 3 && (at(1) & 127) >= 65 && (at(2) & 127) >= 65 && (at(3) & 127) >= 65;
+  if ((len <= 3 && !threeLetters) || at(1) <= 32) return " " + t;
+
+  // The first word ends before the first character below "A": the blank before a suffix.
+  int e = 1;
+  while (e <= len && at(e) >= 65) ++e;
+  // Its third-to-last letter carries the mark of the capitalised categories. A first word of
+  // fewer than 3 letters has no such letter and is shown as it is stored.
+  const bool capitalised = e - 3 >= 1 && RefCapital(at(e - 3));
+
+  std::string out(1, capitalised ? RefUpper(at(1)) : static_cast<char>(at(1)));
+  std::string suffix;
+  for (int f = 2; f <= len; ++f) {
+    const unsigned char c = at(f);
+    if (c == '+' || c == '-') {
+      const std::string rest = f + 2 <= len ? t.substr(static_cast<size_t>(f) + 1) : "";
+      if (rest > " ") {
+        for (unsigned char s : t.substr(static_cast<size_t>(f) - 2)) suffix += RefUpper(s);
+      }
+      break;
+    }
+    if (c <= 64) continue;
+    if (c > 192) {
+      const unsigned char letter = c & 127;
+      if (capitalised) {
+        out += ' ';
+        out += RefUpper(letter);
+      } else {
+        out += '-';
+        out += static_cast<char>(letter);
+      }
+      continue;
+    }
+    out += static_cast<char>(c | 32);
+  }
+  return " " + out + suffix;
 }
 
 constexpr int kNoCode = -1;
@@ -121,6 +178,24 @@ TEST(StoredWord, DisplayFormOfThreeLetterWords) {
   EXPECT_EQ(DisplayForm("Rio"), " Rio");
   EXPECT_EQ(DisplayForm(": :"), " : :");  // a filler of the two-word listing
   EXPECT_EQ(DisplayForm("ab"), " ab");
+}
+
+TEST(StoredWord, DisplayFormAddedInPlaceAgreesWithTheReference) {
+  std::mt19937 rng(5);
+  const std::string alphabet = "abcxyzABCXYZ+- .:1";
+  for (int i = 0; i < 20000; ++i) {
+    std::string entry;
+    for (int k = std::uniform_int_distribution<int>(0, 20)(rng); k > 0; --k) {
+      char c = alphabet[rng() % alphabet.size()];
+      if (rng() % 6 == 0) c = static_cast<char>(static_cast<unsigned char>(c) | 0x80);
+      entry += c;
+    }
+    if (rng() % 3 == 0) entry += " + RT";
+    ASSERT_EQ(DisplayForm(entry), ReferenceDisplayForm(entry)) << '"' << entry << '"';
+    std::string out = "x";
+    AppendDisplayForm(out, entry, false);
+    ASSERT_EQ(out, "x" + ReferenceDisplayForm(entry).substr(1));
+  }
 }
 
 }  // namespace

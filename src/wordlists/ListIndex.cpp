@@ -1,0 +1,270 @@
+#include "wordlists/ListIndex.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace gridel {
+
+// The file starts with this, in the byte order of the machine that wrote it (a cache, read
+// back where it was made; another order fails the check of the magic and version).
+struct IndexHeader {
+  char magic[4];
+  uint32_t version;
+  uint32_t n;
+  uint32_t blockLines;
+  uint64_t size;
+  int64_t mtimeNs;
+  uint64_t inode;
+  uint64_t end;
+  uint64_t blocks;
+  uint64_t pathLength;
+};
+
+namespace {
+
+constexpr char kMagic[4] = {'G', 'L', 'I', 'X'};
+constexpr uint32_t kVersion = 2;
+// Ranges this close are read as one: a read call costs more than passing over the lines.
+constexpr uint64_t kJoinGap = 512;
+
+constexpr size_t Pad8(size_t n) {
+  return (n + 7) & ~size_t{7};
+}
+
+size_t RowWords(uint64_t blocks) {
+  return static_cast<size_t>((blocks + 63) / 64);
+}
+
+// Where the parts of a file with this header start: offsets, words, rows.
+size_t OffsetsAt(const IndexHeader& h) {
+  return sizeof(IndexHeader) + Pad8(h.pathLength);
+}
+size_t WordsAt(const IndexHeader& h) {
+  return OffsetsAt(h) + Pad8(4 * h.blocks);
+}
+size_t RowsAt(const IndexHeader& h) {
+  return WordsAt(h) + Pad8(h.blocks * h.n);
+}
+
+// Byte size of a file with this header; 0 if it makes no sense.
+size_t FileSize(const IndexHeader& h) {
+  if (h.n < 1 || h.n > 64 || h.blocks > (uint64_t{1} << 40) || h.pathLength > 4096) return 0;
+  return RowsAt(h) + 8 * RowWords(h.blocks) * h.n * ListIndex::kSlots;
+}
+
+uint64_t Fnv1a(std::string_view s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
+ListStamp ListStamp::Of(const struct stat& st) {
+  ListStamp s;
+  s.size = static_cast<uint64_t>(st.st_size);
+  s.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  return s;
+}
+
+ListIndex::Builder::Builder(int n)
+    : n_(n), word_(static_cast<size_t>(n), ' '), rows_(static_cast<size_t>(n) * kSlots) {}
+
+void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
+  const size_t n = static_cast<size_t>(n_);
+  // As the scan engine takes them: a longer line is its last n characters, and lines before
+  // the first complete one belong to no word.
+  if (line.size() > n) line.remove_prefix(line.size() - n);
+  if (line.size() == n) started_ = true;
+  if (!started_ || line.empty()) return;
+  const size_t from = n - line.size();
+  std::memcpy(word_.data() + from, line.data(), line.size());
+  size_t changed = from;
+  if (lines_++ % kBlockLines == 0) {
+    offsets_.push_back(offset);
+    words_ += word_;
+    changed = 0;  // the first word of a block sets every position
+    if (offsets_.size() % 64 == 1)
+      for (auto& row : rows_) row.push_back(0);
+  }
+  const size_t block = offsets_.size() - 1;
+  const uint64_t bit = uint64_t{1} << (block % 64);
+  for (size_t p = changed; p < n; ++p) {
+    const unsigned f = static_cast<unsigned char>(word_[p]) & 95u;
+    if (f >= 64) rows_[p * kSlots + (f - 64)][block / 64] |= bit;
+  }
+}
+
+std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string& path,
+                                       uint64_t end) const {
+  IndexHeader h{};
+  std::memcpy(h.magic, kMagic, 4);
+  h.version = kVersion;
+  h.n = static_cast<uint32_t>(n_);
+  h.blockLines = kBlockLines;
+  h.size = stamp.size;
+  h.mtimeNs = stamp.mtimeNs;
+  h.inode = stamp.inode;
+  h.end = end;
+  h.blocks = offsets_.size();
+  h.pathLength = path.size();
+  // Offsets are 32-bit: a list of 4 GiB or more is not indexed.
+  if (end > UINT32_MAX) return {};
+  std::string out(FileSize(h), '\0');
+  std::memcpy(out.data(), &h, sizeof h);
+  std::memcpy(out.data() + sizeof h, path.data(), path.size());
+  for (size_t b = 0; b < offsets_.size(); ++b) {
+    const auto at = static_cast<uint32_t>(offsets_[b]);
+    std::memcpy(out.data() + OffsetsAt(h) + 4 * b, &at, 4);
+  }
+  std::memcpy(out.data() + WordsAt(h), words_.data(), words_.size());
+  char* p = out.data() + RowsAt(h);
+  for (const auto& row : rows_) {
+    std::memcpy(p, row.data(), 8 * row.size());
+    p += 8 * RowWords(h.blocks);
+  }
+  return out;
+}
+
+bool ListIndex::Attach(const char* data, size_t size, int n, const ListStamp& stamp,
+                       const std::string& path) {
+  IndexHeader h;
+  if (size < sizeof h) return false;
+  std::memcpy(&h, data, sizeof h);
+  if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion ||
+      h.n != static_cast<uint32_t>(n) || h.blockLines != kBlockLines || FileSize(h) != size ||
+      h.size != stamp.size || h.mtimeNs != stamp.mtimeNs || h.inode != stamp.inode ||
+      h.end > h.size || path != std::string_view(data + sizeof h, h.pathLength))
+    return false;
+  n_ = n;
+  end_ = h.end;
+  blocks_ = h.blocks;
+  offsets_ = reinterpret_cast<const uint32_t*>(data + OffsetsAt(h));
+  words_ = data + WordsAt(h);
+  rows_ = reinterpret_cast<const uint64_t*>(data + RowsAt(h));
+  return true;
+}
+
+std::unique_ptr<ListIndex> ListIndex::FromBytes(std::string bytes, int n, const ListStamp& stamp,
+                                                const std::string& path) {
+  std::unique_ptr<ListIndex> index(new ListIndex);
+  index->owned_ = std::move(bytes);
+  // The arrays are read in place: the bytes must sit at an 8-byte boundary.
+  if (reinterpret_cast<uintptr_t>(index->owned_.data()) % 8 != 0) return nullptr;
+  if (!index->Attach(index->owned_.data(), index->owned_.size(), n, stamp, path)) return nullptr;
+  return index;
+}
+
+std::unique_ptr<ListIndex> ListIndex::Open(const std::filesystem::path& file, int n,
+                                           const ListStamp& stamp, const std::string& path) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  void* map = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_size >= static_cast<off_t>(sizeof(IndexHeader)))
+    map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (map == MAP_FAILED) return nullptr;
+  // A search touches a few rows and the entries of its blocks: only those pages are mapped in,
+  // so memory stays small.
+  ::madvise(map, static_cast<size_t>(st.st_size), MADV_RANDOM);
+  std::unique_ptr<ListIndex> index(new ListIndex);
+  index->map_ = map;
+  index->mapSize_ = static_cast<size_t>(st.st_size);
+  if (!index->Attach(static_cast<const char*>(map), index->mapSize_, n, stamp, path))
+    return nullptr;
+  return index;
+}
+
+ListIndex::~ListIndex() {
+  if (map_) ::munmap(map_, mapSize_);
+}
+
+std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) const {
+  std::vector<ListRange> ranges;
+  const size_t words = RowWords(blocks_);
+  // Per clause its rows; a letter beyond the folded codes is in no word, so it adds no row.
+  std::vector<std::vector<const uint64_t*>> rows;
+  for (const auto& clause : clauses) {
+    auto& r = rows.emplace_back();
+    for (const FixedLetter& l : clause)
+      if (l.pos >= 1 && l.pos <= n_ && l.code >= 64 && l.code < 64 + kSlots)
+        r.push_back(rows_ + (static_cast<size_t>(l.pos - 1) * kSlots + (l.code - 64)) * words);
+  }
+  auto blockEnd = [&](uint64_t b) { return b + 1 < blocks_ ? offsets_[b + 1] : end_; };
+  for (size_t w = 0; w < words; ++w) {
+    uint64_t keep = ~uint64_t{0};
+    if (w + 1 == words && blocks_ % 64 != 0) keep = (uint64_t{1} << (blocks_ % 64)) - 1;
+    for (const auto& clause : rows) {
+      uint64_t any = 0;
+      for (const uint64_t* row : clause) any |= row[w];
+      keep &= any;
+    }
+    while (keep != 0) {
+      const uint64_t b = w * 64 + static_cast<uint64_t>(__builtin_ctzll(keep));
+      keep &= keep - 1;
+      // Offsets are checked where they are used: a damaged index reads the whole list.
+      if (offsets_[b] >= end_ || blockEnd(b) > end_ || blockEnd(b) <= offsets_[b] ||
+          (!ranges.empty() && offsets_[b] < ranges.back().end))
+        return {{0, end_, {}}};
+      if (!ranges.empty() && ranges.back().end + kJoinGap >= offsets_[b]) {
+        // The next block, or one close by: one range goes on over the few lines between.
+        ranges.back().end = blockEnd(b);
+      } else {
+        ranges.push_back(
+            {offsets_[b], blockEnd(b),
+             std::string_view(words_ + b * static_cast<size_t>(n_), static_cast<size_t>(n_))});
+      }
+    }
+  }
+  return ranges;
+}
+
+std::filesystem::path IndexCacheDir() {
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/')
+    return std::filesystem::path(x) / "gridel";
+  if (const char* home = std::getenv("HOME"); home && *home == '/')
+    return std::filesystem::path(home) / ".cache" / "gridel";
+  return {};
+}
+
+std::filesystem::path IndexFileFor(const std::filesystem::path& cacheDir,
+                                   const std::string& listPath) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(listPath)));
+  return cacheDir /
+         (std::string(hash) + "-" + std::filesystem::path(listPath).filename().string() + ".idx");
+}
+
+bool WriteIndexFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  static std::mt19937_64 rng{std::random_device{}()};
+  const std::filesystem::path tmp =
+      file.parent_path() / ("." + file.filename().string() + std::to_string(rng() % 1000000));
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) break;
+    done += static_cast<size_t>(w);
+  }
+  const bool ok =
+      ::close(fd) == 0 && done == bytes.size() && ::rename(tmp.c_str(), file.c_str()) == 0;
+  if (!ok) ::unlink(tmp.c_str());
+  return ok;
+}
+
+}  // namespace gridel

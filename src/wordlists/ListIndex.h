@@ -1,0 +1,116 @@
+#pragma once
+// Where in a large word list the words that can fit a pattern lie, so that a search reads only
+// those parts. The list is cut into blocks of 64 lines (from its first complete line on); for
+// every block the index holds its offset in the file, the whole word of its first line (a block
+// can be read on its own: that word stands in for its first line) and, per position and folded
+// letter, one bit saying whether any word of the block has that letter there. A pattern's
+// fixed letters then rule blocks out: a fixed first letter keeps only that letter's section of
+// a sorted list, a rare letter elsewhere skips most of the file, and lines added at the end
+// are blocks like any other. The index is a separate file in the cache folder, stamped with the
+// list's size, time and inode; a list that changed is indexed again.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridel {
+
+struct ListStamp {
+  uint64_t size = 0;
+  int64_t mtimeNs = 0;
+  uint64_t inode = 0;
+  static ListStamp Of(const struct stat& st);
+  bool operator==(const ListStamp&) const = default;
+};
+
+// A letter a word must have: position 1 to n, code the folded letter (65 to 95).
+struct FixedLetter {
+  int pos;
+  unsigned code;
+};
+
+// Letters a word must have: every clause names (position, letter) pairs of which the word has
+// at least one.
+using LetterClauses = std::vector<std::vector<FixedLetter>>;
+
+// Bytes [begin, end) of the list; seed is the whole word of the line at begin (none for a
+// range from the start of the list).
+struct ListRange {
+  uint64_t begin;
+  uint64_t end;
+  std::string_view seed;
+};
+
+class ListIndex {
+ public:
+  static constexpr int kBlockLines = 64;
+  static constexpr int kSlots = 32;  // folded codes 64 to 95
+
+  // Takes the lines of a list of n-letter words in file order, as the scan engine reads them
+  // (without CR LF, the empty line that ends the list not included).
+  class Builder {
+   public:
+    explicit Builder(int n);
+    void Add(std::string_view line, uint64_t offset);
+    // The index of a list that ends at byte end (its empty line, or the end of the file).
+    std::string Finish(const ListStamp& stamp, const std::string& path, uint64_t end) const;
+
+   private:
+    int n_;
+    bool started_ = false;
+    uint64_t lines_ = 0;
+    std::string word_;
+    std::vector<uint64_t> offsets_;
+    std::string words_;
+    std::vector<std::vector<uint64_t>> rows_;  // [pos * kSlots + slot][block / 64]
+  };
+
+  // An index in its file form (as Finish made it; empty for a list too large to index);
+  // nullptr when it is not one, or not for this list.
+  static std::unique_ptr<ListIndex> FromBytes(std::string bytes, int n, const ListStamp& stamp,
+                                              const std::string& path);
+  // The index file in the cache folder for a list, mapped; nullptr when there is none or it
+  // is stale.
+  static std::unique_ptr<ListIndex> Open(const std::filesystem::path& file, int n,
+                                         const ListStamp& stamp, const std::string& path);
+  ~ListIndex();
+  ListIndex(const ListIndex&) = delete;
+  ListIndex& operator=(const ListIndex&) = delete;
+
+  // The parts of the list holding every word that meets the clauses, in file order. Words
+  // inside a part may still fail them (parts close together are joined). A damaged index gives
+  // the whole list.
+  std::vector<ListRange> Ranges(const LetterClauses& clauses) const;
+  uint64_t Blocks() const { return blocks_; }
+
+ private:
+  ListIndex() = default;
+  bool Attach(const char* data, size_t size, int n, const ListStamp& stamp,
+              const std::string& path);
+
+  std::string owned_;    // the file's bytes, or
+  void* map_ = nullptr;  // the file mapped
+  size_t mapSize_ = 0;
+  int n_ = 0;
+  uint64_t end_ = 0;
+  uint64_t blocks_ = 0;
+  const uint32_t* offsets_ = nullptr;
+  const char* words_ = nullptr;
+  const uint64_t* rows_ = nullptr;
+};
+
+// Where the index of a list file lives: $XDG_CACHE_HOME/gridel, else ~/.cache/gridel; empty
+// when neither is set.
+std::filesystem::path IndexCacheDir();
+// The index file for a list in that folder.
+std::filesystem::path IndexFileFor(const std::filesystem::path& cacheDir,
+                                   const std::string& listPath);
+// Writes an index file in place of the old one (through a temporary name); false on failure.
+bool WriteIndexFile(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace gridel

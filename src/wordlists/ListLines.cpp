@@ -1,0 +1,122 @@
+#include "wordlists/ListLines.h"
+
+#include "shell/ErrorHandler.h"
+
+namespace gridel {
+
+namespace {
+
+// Reads of a large list from the command line: fewer calls than the screen's 16384 bytes.
+constexpr size_t kBatchReadSize = 128 * 1024;
+
+}  // namespace
+
+uint64_t& ListLines::IndexThreshold() {
+  static uint64_t bytes = 512 * 1024;
+  return bytes;
+}
+
+ListLines::ListLines(Globals& g, int n) : g_(g), n_(n) {}
+
+ListLines::~ListLines() = default;
+
+std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
+  std::filesystem::path path;
+  struct stat st {};
+  const std::filesystem::path cache = IndexCacheDir();
+  if (cache.empty() || !g.files.DiskInput(1, path, st)) return nullptr;
+  std::error_code ec;
+  const std::string name = std::filesystem::absolute(path, ec).lexically_normal().string();
+  ListIndex::Builder builder(n);
+  // Where the list ends (its empty line, else the end of the file); false for a line far too
+  // long for a word list.
+  uint64_t end = static_cast<uint64_t>(st.st_size);
+  const bool read = [&] {
+    for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1)) {
+      for (std::string_view line : batch) {
+        const uint64_t at = g.files.OffsetOf(1, line);
+        if (at == UINT64_MAX) return false;
+        if (line.empty()) {
+          end = at;
+          return true;
+        }
+        builder.Add(line, at);
+      }
+    }
+    return true;
+  }();
+  if (!read) return nullptr;
+  const auto file = IndexFileFor(cache, name);
+  if (!WriteIndexFile(file, builder.Finish(ListStamp::Of(st), name, end))) return nullptr;
+  return ListIndex::Open(file, n, ListStamp::Of(st), name);
+}
+
+void ListLines::Narrow(const LetterClauses& clauses) {
+  std::filesystem::path path;
+  struct stat st {};
+  if (!g_.Batch || clauses.empty() || !g_.files.DiskInput(1, path, st) ||
+      static_cast<uint64_t>(st.st_size) < IndexThreshold())
+    return;
+  g_.files.SetReadSize(1, kBatchReadSize);
+  const std::filesystem::path cache = IndexCacheDir();
+  if (cache.empty()) return;
+  std::error_code ec;
+  const std::string name = std::filesystem::absolute(path, ec).lexically_normal().string();
+  index_ = ListIndex::Open(IndexFileFor(cache, name), n_, ListStamp::Of(st), name);
+  if (!index_) {
+    index_ = BuildListIndex(g_, n_);
+    if (!index_) {
+      g_.files.ReadRange(1, 0, UINT64_MAX);  // read whole after all
+      return;
+    }
+  }
+  ranges_ = index_->Ranges(clauses);
+  range_ = 0;
+  if (ranges_.empty()) {
+    done_ = true;
+    return;
+  }
+  g_.files.ReadRange(1, ranges_[0].begin, ranges_[0].end);
+  rangeStart_ = true;
+}
+
+bool ListLines::NextRange() {
+  if (!index_ || ++range_ >= ranges_.size()) return false;
+  g_.files.ReadRange(1, ranges_[range_].begin, ranges_[range_].end);
+  rangeStart_ = true;
+  return true;
+}
+
+// As the engines read a line: a first try with no call through the handler for the reads that
+// go well, then the error window, and the retry under Attempt when the user chose it.
+std::span<std::string_view> ListLines::Read() {
+  try {
+    return g_.files.ReadLines(1);
+  } catch (const DosError& e) {
+    if (g_.Batch && e.code != ErrorCode::PastEnd) throw;
+    if (ErrorHandler(g_, e.code) == Recovery::Skip) {
+      done_ = true;
+      return {};
+    }
+  }
+  std::span<std::string_view> batch;
+  if (!Attempt(g_, [&] { batch = g_.files.ReadLines(1); })) done_ = true;
+  return batch;
+}
+
+std::span<std::string_view> ListLines::Next() {
+  while (!done_) {
+    std::span<std::string_view> batch = Read();
+    if (!batch.empty()) {
+      if (rangeStart_ && !ranges_[range_].seed.empty())
+        batch[0] = ranges_[range_].seed;  // the block's first word, whole
+      rangeStart_ = false;
+      return batch;
+    }
+    if (done_ || !NextRange()) break;
+  }
+  done_ = true;
+  return {};
+}
+
+}  // namespace gridel

@@ -1,0 +1,52 @@
+#pragma once
+// The lines of the word list open on channel 1, a batch at a time, for the scan engines.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "shell/Globals.h"
+#include "wordlists/ListIndex.h"
+
+namespace gridel {
+
+class ListLines {
+ public:
+  // n is the word length of the list.
+  ListLines(Globals& g, int n);
+  ~ListLines();
+  ListLines(const ListLines&) = delete;
+  ListLines& operator=(const ListLines&) = delete;
+
+  // For a search from the command line: of a large list on disk, only the parts that can hold
+  // words meeting the clauses are read. The index comes from the cache folder, made there
+  // first when missing or stale; without one the whole list is read.
+  void Narrow(const LetterClauses& clauses);
+
+  // The next lines, each as a line read gives it; empty at the end of the list, or when the
+  // user chose to skip a read that failed. Errors go through the error handler as a line read
+  // does there. Valid until the next call.
+  std::span<std::string_view> Next();
+
+  // Lists smaller than this are read whole: they take well under a millisecond.
+  static uint64_t& IndexThreshold();
+
+ private:
+  std::span<std::string_view> Read();
+  bool NextRange();
+
+  Globals& g_;
+  int n_;
+  bool done_ = false;
+  std::unique_ptr<ListIndex> index_;
+  std::vector<ListRange> ranges_;
+  size_t range_ = 0;
+  bool rangeStart_ = false;
+};
+
+// Builds the index of the list open on channel 1 (read from its start) and writes it to the
+// cache folder; the channel is left at the end. nullptr when it cannot be written.
+std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n);
+
+}  // namespace gridel

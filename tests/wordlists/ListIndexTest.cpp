@@ -1,0 +1,204 @@
+// The list index against a plain expansion of the whole list: the parts it names, each read
+// from its seed word on, must hold every word that has the fixed letters, in file order.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/NaiveScan.h"
+#include "support/TestKit.h"
+#include "wordlists/ListIndex.h"
+
+namespace gridel::test {
+namespace {
+
+struct Line {
+  std::string text;
+  uint64_t offset;
+};
+
+// The lines of a list text as the engine reads them: CR LF stripped, up to the empty line.
+std::vector<Line> Split(const std::string& text, uint64_t& end) {
+  std::vector<Line> lines;
+  size_t pos = 0;
+  end = text.size();
+  while (pos < text.size()) {
+    size_t lf = text.find('\n', pos);
+    if (lf == std::string::npos) lf = text.size();
+    std::string l = text.substr(pos, lf - pos);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.empty()) {
+      end = pos;
+      break;
+    }
+    lines.push_back({l, pos});
+    pos = lf + 1;
+  }
+  return lines;
+}
+
+std::string Build(const std::vector<Line>& lines, int n, uint64_t end, const ListStamp& stamp,
+                  const std::string& path = "/lists/7LETTER.WLF") {
+  ListIndex::Builder b(n);
+  for (const Line& l : lines) b.Add(l.text, l.offset);
+  return b.Finish(stamp, path, end);
+}
+
+// Words meeting the clauses, expanding all lines, or only those in the ranges from their seeds.
+std::vector<std::string> Fitting(const std::vector<Line>& lines, int n,
+                                 const LetterClauses& clauses,
+                                 const std::vector<ListRange>* ranges) {
+  std::vector<std::string> found;
+  auto meets = [&](const std::string& w) {
+    for (const auto& clause : clauses) {
+      bool any = false;
+      for (const FixedLetter& l : clause)
+        any =
+            any || (static_cast<unsigned char>(w[static_cast<size_t>(l.pos - 1)]) & 95u) == l.code;
+      if (!any) return false;
+    }
+    return true;
+  };
+  std::string word(static_cast<size_t>(n), ' ');
+  bool started = false;
+  size_t r = 0;
+  for (const Line& l : lines) {
+    std::string_view text = l.text;
+    if (ranges) {
+      while (r < ranges->size() && (*ranges)[r].end <= l.offset) ++r;
+      if (r == ranges->size() || l.offset < (*ranges)[r].begin) continue;
+      if (l.offset == (*ranges)[r].begin) text = (*ranges)[r].seed;
+    }
+    if (text.size() >= word.size()) started = true;
+    if (!started) continue;
+    NaiveExpand(word, text);
+    if (meets(word)) found.push_back(word);
+  }
+  return found;
+}
+
+std::string RandomList(std::mt19937& rng, int n, size_t words, bool sorted) {
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::vector<std::string> all;
+  for (size_t i = 0; i < words; ++i) {
+    std::string w;
+    for (int p = 0; p < n; ++p) {
+      char c = static_cast<char>('a' + (pick(0, 9) < 7 ? pick(0, 5) : pick(0, 25)));
+      if (pick(0, 9) == 0) c = static_cast<char>(c - 32);
+      if (p > 0 && pick(0, 19) == 0) c = static_cast<char>(static_cast<unsigned char>(c) + 128);
+      w += c;
+    }
+    all.push_back(w);
+  }
+  std::vector<std::string> lines;
+  if (sorted) {
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    lines = Compress(all);
+  } else {
+    lines = all;
+  }
+  // Appended words, out of order; a partial line before the first complete one.
+  lines.insert(lines.begin(), "zq");
+  for (int i = 0; i < 20; ++i)
+    lines.push_back(all[static_cast<size_t>(pick(0, static_cast<int>(all.size()) - 1))]);
+  return Lines(lines);
+}
+
+TEST(ListIndex, RangesHoldEveryFittingWordInOrder) {
+  std::mt19937 rng(11);
+  for (int n : {4, 7, 15}) {
+    for (bool sorted : {true, false}) {
+      for (size_t words : {10, 63, 64, 65, 3000}) {
+        const std::string text = RandomList(rng, n, words, sorted);
+        uint64_t end = 0;
+        const auto lines = Split(text, end);
+        const ListStamp stamp{text.size(), 5678, 9};
+        auto index =
+            ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF");
+        ASSERT_TRUE(index);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        for (int trial = 0; trial < 60; ++trial) {
+          // One to three clauses of one letter (a pattern) or of several (an anagram search).
+          LetterClauses clauses(static_cast<size_t>(pick(1, 3)));
+          for (auto& clause : clauses) {
+            const int literals = trial % 2 == 0 ? 1 : pick(1, 5);
+            for (int i = 0; i < literals; ++i)
+              clause.push_back({pick(1, n), static_cast<unsigned>('A' + pick(0, 7))});
+          }
+          const auto ranges = index->Ranges(clauses);
+          ASSERT_EQ(Fitting(lines, n, clauses, &ranges), Fitting(lines, n, clauses, nullptr))
+              << "n " << n << " words " << words << " trial " << trial;
+        }
+      }
+    }
+  }
+}
+
+TEST(ListIndex, AFixedFirstLetterKeepsOnlyItsSection) {
+  std::vector<std::string> words;
+  for (char c = 'a'; c <= 'z'; ++c)
+    for (int i = 0; i < 640; ++i)
+      words.push_back(std::string(1, c) + static_cast<char>('a' + i / 26 % 26) +
+                      static_cast<char>('a' + i % 26) + "xx");
+  std::sort(words.begin(), words.end());
+  const std::string text = Lines(Compress(words));
+  uint64_t end = 0;
+  const auto lines = Split(text, end);
+  const ListStamp stamp{text.size(), 1, 1};
+  auto index = ListIndex::FromBytes(Build(lines, 5, end, stamp), 5, stamp, "/lists/7LETTER.WLF");
+  ASSERT_TRUE(index);
+  const auto ranges = index->Ranges({{{1, 'M'}}});
+  ASSERT_EQ(ranges.size(), 1u);
+  // 640 words of M: 10 blocks, and at most one more block on each side.
+  EXPECT_LE(ranges[0].end - ranges[0].begin, text.size() * 12 / 260);
+  EXPECT_TRUE(index->Ranges({{{3, 'Y' + 2}}}).empty());   // a code no word has
+  EXPECT_TRUE(index->Ranges({{{3, 'A' + 64}}}).empty());  // a code beyond the folded ones
+  // Either of two letters: the sections of both.
+  const auto two = index->Ranges({{{1, 'C'}, {1, 'M'}}});
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[1].begin, ranges[0].begin);
+}
+
+TEST(ListIndex, StaleOrForeignIndexIsRefused) {
+  const std::string text = Lines({"abcd", "e", "fg"});
+  uint64_t end = 0;
+  const auto lines = Split(text, end);
+  const ListStamp stamp{text.size(), 100, 7};
+  const std::string bytes = Build(lines, 4, end, stamp);
+  EXPECT_TRUE(ListIndex::FromBytes(bytes, 4, stamp, "/lists/7LETTER.WLF"));
+  ListStamp changed = stamp;
+  changed.mtimeNs = 101;
+  EXPECT_FALSE(ListIndex::FromBytes(bytes, 4, changed, "/lists/7LETTER.WLF"));
+  changed = stamp;
+  changed.size += 6;  // a word added at the end
+  EXPECT_FALSE(ListIndex::FromBytes(bytes, 4, changed, "/lists/7LETTER.WLF"));
+  EXPECT_FALSE(ListIndex::FromBytes(bytes, 5, stamp, "/lists/7LETTER.WLF"));
+  EXPECT_FALSE(ListIndex::FromBytes(bytes, 4, stamp, "/other/7LETTER.WLF"));
+  EXPECT_FALSE(
+      ListIndex::FromBytes(bytes.substr(0, bytes.size() - 1), 4, stamp, "/lists/7LETTER.WLF"));
+  std::string bad = bytes;
+  bad[0] = 'X';
+  EXPECT_FALSE(ListIndex::FromBytes(bad, 4, stamp, "/lists/7LETTER.WLF"));
+}
+
+TEST(ListIndex, WrittenAndMappedBack) {
+  TempDir dir;
+  const std::string text = Lines({"abcd", "e", "fg"});
+  uint64_t end = 0;
+  const auto lines = Split(text, end);
+  const ListStamp stamp{text.size(), 100, 7};
+  const auto file = IndexFileFor(dir / "cache", "/lists/4LETTER.WLF");
+  ASSERT_TRUE(WriteIndexFile(file, Build(lines, 4, end, stamp, "/lists/4LETTER.WLF")));
+  auto index = ListIndex::Open(file, 4, stamp, "/lists/4LETTER.WLF");
+  ASSERT_TRUE(index);
+  const auto ranges = index->Ranges({{{4, 'G'}}});
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_EQ(ranges[0].seed, "abcd");
+  EXPECT_EQ(ranges[0].end, text.size());
+  EXPECT_FALSE(ListIndex::Open(dir / "cache" / "missing.idx", 4, stamp, "/lists/4LETTER.WLF"));
+}
+
+}  // namespace
+}  // namespace gridel::test
