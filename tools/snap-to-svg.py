@@ -60,7 +60,8 @@ def main():
                     out.append(f'<line x1="{cx}" y1="{cy}" x2="{ex}" y2="{ey}" stroke="{fg}" '
                                f'stroke-width="1.5"/>')
             elif ch != " ":
-                out.append(f'<text x="{x}" y="{y + 15}" fill="{fg}" stroke="none">{escape(ch, {"'": "&#39;"})}</text>')
+                glyph = escape(ch, {"'": "&#39;"})
+                out.append(f'<text x="{x}" y="{y + 15}" fill="{fg}" stroke="none">{glyph}</text>')
     out.append("</svg>")
     print("\n".join(out))
 
