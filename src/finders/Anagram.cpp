@@ -48,8 +48,7 @@ bool AnagramMenu(Globals& g) {
   s.SetColor(7, 0);
   s.Clear();
   s.SetColor(7, 1);
-  int top = 6, w = 20, h = 10;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {6, 20, 10});
   const char* entries[] = {
       "Simple anagram of given letters",      "Sub-anagram (uses some but not all)",
       "Super-anagram (all used plus extras)", "Words composed only of given letters",

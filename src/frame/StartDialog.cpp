@@ -43,8 +43,7 @@ void Retrieve(Globals& g, const std::string& extension, bool puzzle) {
     }
   });
   s.SetColor(7, 6);
-  int top = 19, w = 20, h = 4;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {19, 20, 4});
   ClearStatusLine(g);
   s.Write("Give name of file (max 8 letters). Do not include drive " + g.DrivePrefix +
           " or extension " + extension);
@@ -123,8 +122,7 @@ bool StartDialog(Globals& g, EditorState& st) {
   s.SetColor(7, 0);
   s.Clear();
   s.SetColor(7, 6);
-  int top = 10, w = 15, h = 8;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {10, 15, 8});
   s.Locate(12, 30);
   s.Write("GRIDEL Frame Program");
   s.Locate(15, 28);

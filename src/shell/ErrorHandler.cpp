@@ -77,8 +77,7 @@ Recovery ErrorHandler(Globals& g, int code, std::string_view detail) {
   Screen& s = g.screen;
   ClearStatusLine(g);
   s.SetColor(7, 6);
-  int top = 9, w = 15, h = 9;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {9, 15, 9});
   s.Locate(11, 28);
   if (!IsKnown(code)) {
     g.AbortFlag = true;

@@ -8,8 +8,7 @@ namespace gridel {
 void HelpScreen(Globals& g, int& group) {
   const auto& text = HelpText(group);
   Screen& s = g.screen;
-  int top = 1, w = 40, h = 23;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {1, 40, 23});
   s.Locate(22, 1);
   std::string sep = g.LineSet.TeeRight;
   for (int i = 0; i < 78; ++i) sep += g.LineSet.LineH;

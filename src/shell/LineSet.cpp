@@ -14,7 +14,10 @@ void SetLineSet(Globals& g, int flag) {
   }
 }
 
-void DrawBox(Globals& g, int& top, int& w, int& h) {
+Box DrawBox(Globals& g, Box box) {
+  int& top = box.top;
+  int& h = box.height;
+  const int w = box.halfWidth;
   Screen& s = g.screen;
   std::string run;
   for (int i = 0; i < 2 * w - 2; ++i) run += g.LineSet.LineH;
@@ -35,6 +38,7 @@ void DrawBox(Globals& g, int& top, int& w, int& h) {
   }
   s.Locate(top + h, left);
   s.Write(g.LineSet.CornerBL + run + g.LineSet.CornerBR);
+  return box;
 }
 
 }  // namespace gridel

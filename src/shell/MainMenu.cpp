@@ -17,8 +17,7 @@ void TitleScreen(Globals& g) {
   s.SetColor(7, 0);
   s.Clear();
   s.SetColor(7, 6);
-  int top = 2, w = 24, h = 4;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {2, 24, 4});
   s.Locate(4, 19);
   s.Write("GRIDEL ... reduced capacity version of KM818");
   s.SetColor(7, 0);
@@ -27,8 +26,7 @@ void TitleScreen(Globals& g) {
 void DrawMainMenu(Globals& g, int count) {
   Screen& s = g.screen;
   s.SetColor(7, 1);
-  int top = 8, w = 13, h = count != 0 ? 10 : 6;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {8, 13, count != 0 ? 10 : 6});
   int row = 9;
   auto entry = [&](const char* text) {
     s.Locate(row++, 30);

@@ -10,10 +10,9 @@ TEST(DrawBox, FullScreenBoxFillsRowsOneTo24) {
   Screen& s = w.g.screen;
   s.Locate(12, 40);
   s.Write("junk");
-  int top = 1, hw = 40, h = 23;
-  DrawBox(w.g, top, hw, h);
-  EXPECT_EQ(top, 1);
-  EXPECT_EQ(h, 23);
+  const Box drawn = DrawBox(w.g, {1, 40, 23});
+  EXPECT_EQ(drawn.top, 1);
+  EXPECT_EQ(drawn.height, 23);
   EXPECT_EQ(s.CharAt(1, 1), 218);
   EXPECT_EQ(s.CharAt(1, 80), 191);
   EXPECT_EQ(s.CharAt(24, 1), 192);
@@ -30,10 +29,9 @@ TEST(DrawBox, FullScreenBoxFillsRowsOneTo24) {
 TEST(DrawBox, TooLowBoxCoversRowsOneTo25AndWritesBack) {
   World w;
   Screen& s = w.g.screen;
-  int top = 20, hw = 10, h = 10;
-  DrawBox(w.g, top, hw, h);
-  EXPECT_EQ(top, 1);
-  EXPECT_EQ(h, 24);
+  const Box drawn = DrawBox(w.g, {20, 10, 10});
+  EXPECT_EQ(drawn.top, 1);
+  EXPECT_EQ(drawn.height, 24);
   EXPECT_EQ(s.CharAt(1, 31), 218);
   EXPECT_EQ(s.CharAt(1, 50), 191);
   EXPECT_EQ(s.CharAt(25, 31), 192);
@@ -45,8 +43,7 @@ TEST(DrawBox, PlainSetAndColours) {
   World w;
   SetLineSet(w.g, 0);
   w.g.screen.SetColor(7, 1);
-  int top = 8, hw = 13, h = 6;
-  DrawBox(w.g, top, hw, h);
+  DrawBox(w.g, {8, 13, 6});
   EXPECT_EQ(w.Text(8, 28, 26), "+------------------------+");
   EXPECT_EQ(w.Text(9, 28, 26), ":                        :");
   EXPECT_EQ(w.Text(14, 28, 26), "+------------------------+");
