@@ -96,8 +96,7 @@ void BlockOrDelete(Globals& g, EditorState& st, bool enter) {
 bool ExitMenu(Globals& g, KeyCode& key) {
   Screen& s = g.screen;
   s.SetColor(7, 1);
-  int top = 9, w = 13, h = 5;
-  DrawBox(g, top, w, h);
+  DrawBox(g, {9, 13, 5});
   const char* const lines[] = {"<S> = Save current work", "<P> = Print current work",
                                "<F> = Remain in Frame", "<X> = Exit to Main Menu"};
   for (int i = 0; i < 4; ++i) {
@@ -240,11 +239,10 @@ void FrameEditor(Globals& g, KeyCode& key) {
   for (;;) {
     st.CursorRow = std::clamp(st.CursorRow, 1, n);
     st.CursorCol = std::clamp(st.CursorCol, 1, n);
-    // Anything that cleared the screen took the frame's corner with it.
-    if (s.CharAt(1, 34) < 33) key = Key::PgUp;
+    if (!FrameOnScreen(g)) key = Key::PgUp;
     if (key == Key::PgUp) {
       DrawFrame(g);
-      if (st.WindowCount != 0)
+      if (st.WindowCount != kNoSearchYet)
         DrawSearchPanel(g);
       else
         DrawHelpPanel(g);

@@ -2,6 +2,7 @@
 // The frame's cells, their picture beside the side panel, and the slot routines every frame
 // routine shares.
 #include <string>
+#include <string_view>
 
 #include "frame/EditorNotice.h"
 #include "frame/FrameRules.h"
@@ -14,6 +15,21 @@ namespace gridel {
 constexpr int Across = 26;
 constexpr int Down = 25;
 
+// WindowCount: the number of entries in the search window, or one of these states.
+enum WindowState : int {
+  kNoSearchYet = 0,        // no search since the frame program was entered
+  kSlotFoundNothing = -1,  // the last slot search found nothing
+};
+
+// Where the search window opens its page.
+enum class WindowStart {
+  AsLeft,      // where the user left it
+  FirstEntry,  // at its first entry: the window was filled afresh
+};
+
+// The chosen word when the user left the search window without one.
+inline constexpr std::string_view kNoWord = " ";
+
 // The editor's state for one visit to the frame program.
 struct EditorState {
   int CursorRow = 1;
@@ -22,10 +38,8 @@ struct EditorState {
   // Clue number of the word at the cursor (edit mode) or its ClueList index (puzzle mode).
   int ClueNumber = 0;
   bool PuzzleMode = false;
-  // The search window: 0 = no search yet, -1 = the last slot search found nothing.
-  int WindowCount = 0;
-  // -1 after a fresh fill: the window starts at its first entry.
-  int FreshFill = 0;
+  int WindowCount = kNoSearchYet;
+  WindowStart FreshFill = WindowStart::AsLeft;
   std::string ChosenWord;
   std::string LastHighlighted;
   std::string SearchPattern;
@@ -37,6 +51,11 @@ struct EditorState {
   // Shown until the next key.
   EditorNotice Notice;
 };
+
+// Anything that cleared the screen took the frame's corner with it.
+inline bool FrameOnScreen(const Globals& g) {
+  return g.screen.CharAt(1, 34) >= 33;
+}
 
 // Frames up to this size are drawn as a lattice of two screen rows per cell; larger ones, up to
 // the largest a frame file may hold, in the compact drawing of one row per cell.

@@ -53,7 +53,8 @@ std::string WindowEntry(const Globals& g, int i) {
 }
 
 void PlaceChosenWord(Globals& g, EditorState& st) {
-  if (st.ChosenWord > " ") PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
+  if (st.ChosenWord > kNoWord)
+    PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ void ShowSearchMessage(Globals& g, const EditorState& st) {
   Screen& s = g.screen;
   s.SetColor(4, 1);
   s.Locate(24, 2);
-  if (st.WindowCount != 0) {
+  if (st.WindowCount != kNoSearchYet) {
     s.Write(" Search " + std::to_string(SlotLengthMin(g)) + "-" + std::to_string(SlotLengthMax(g)) +
             " letters only ");
   } else {
@@ -140,15 +141,15 @@ void RunSearchWindow(Globals& g, EditorState& st) {
   Screen& s = g.screen;
   int& top = g.Frame.WindowTop;
   int& row = g.Frame.WindowRow;
-  st.ChosenWord = " ";
+  st.ChosenWord = kNoWord;
   DrawSearchPanel(g);
-  if (st.FreshFill == -1) {
-    st.FreshFill = 1;
+  if (st.FreshFill == WindowStart::FirstEntry) {
+    st.FreshFill = WindowStart::AsLeft;
     row = 1;
     top = 0;
   }
   ClearStatusLine(g);
-  if (st.WindowCount == 0) return;
+  if (st.WindowCount == kNoSearchYet) return;
   const int count = st.WindowCount;
   auto entry = [&](int i) { return WindowEntry(g, i); };
   bool cancelled = false;
@@ -195,7 +196,7 @@ void RunSearchWindow(Globals& g, EditorState& st) {
       top = count - kRows;
       row = count - top;
     } else if (k == Key::Enter) {
-      st.ChosenWord = count > 0 ? st.LastHighlighted : " ";
+      st.ChosenWord = count > 0 ? st.LastHighlighted : std::string(kNoWord);
       break;
     } else if (k == Key::Tab || k == Key::Esc) {
       cancelled = true;
@@ -207,7 +208,7 @@ void RunSearchWindow(Globals& g, EditorState& st) {
     ShowListEntry(g, entry(top + row), row + 1, kListCol);
   }
   if (cancelled)
-    st.ChosenWord = " ";
+    st.ChosenWord = kNoWord;
   else
     st.ChosenWord = RTrim(st.ChosenWord);
 }
@@ -225,8 +226,8 @@ void ShowSearchResults(Globals& g, EditorState& st, int found) {
     else
       g.ShortList.Set(i, g.ResultList[i].substr(0, 8));
   }
-  if (g.screen.CharAt(1, 34) < 33) DrawFrame(g);
-  st.FreshFill = -1;
+  if (!FrameOnScreen(g)) DrawFrame(g);
+  st.FreshFill = WindowStart::FirstEntry;
   ClearListColumn(g);
   RunSearchWindow(g, st);
   PlaceChosenWord(g, st);
@@ -236,7 +237,7 @@ void SearchSlot(Globals& g, EditorState& st) {
   ReadSlot(g, st.CursorRow, st.CursorCol, st.CursorDir, st.SearchPattern);
   ShowCursor(g, st.CursorRow, st.CursorCol, st.CursorDir);
   st.PatternLength = static_cast<int>(st.SearchPattern.size());
-  st.WindowCount = -1;
+  st.WindowCount = kSlotFoundNothing;
   int found = 0;
   if (st.PatternLength >= SlotLengthMin(g) && st.PatternLength <= SlotLengthMax(g)) {
     struct Wide {

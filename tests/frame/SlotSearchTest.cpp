@@ -33,7 +33,7 @@ struct Window {
     SetGrid(w.g, std::vector<std::string>(6, std::string(6, ' ')));
     for (int i = 1; i <= count; ++i) w.g.ShortList.Set(i, Word(i));
     st.WindowCount = count;
-    st.FreshFill = -1;
+    st.FreshFill = WindowStart::FirstEntry;
     st.PatternLength = 6;
     if (setup) setup(w, st);
     exhausted = w.Run([&] { RunSearchWindow(w.g, st); });
