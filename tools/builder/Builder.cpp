@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "builder/Lines.h"
 #include "builder/Scowl.h"
 #include "builder/WordListFile.h"
 #include "builder/WordNet.h"
@@ -45,16 +46,10 @@ struct Candidate {
 // (and, after the display form, a tab and its score).
 void ReadWordFile(const fs::path& p, std::vector<Candidate>& out, BuildReport& report) {
   const std::string text = ReadFileOrFail(p);
-  size_t pos = 0;
-  int lineNo = 0;
   std::u32string scratch;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const Line& read : LinesOf(text)) {
+    const int lineNo = read.number;
+    std::string_view line = read.text;
     if (lineNo == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
     auto where = [&] { return p.string() + ":" + std::to_string(lineNo) + ": "; };
     if (!DecodeUtf8(line, scratch)) throw BuildError(where() + "invalid UTF-8");
@@ -183,10 +178,11 @@ bool IsTaxonomicLabel(std::string_view text) {
       text[cut + 1] > 'Z')
     return false;
   const std::string_view rank = text.substr(0, cut);
-  for (std::string_view r : {"genus", "subgenus", "family", "subfamily", "superfamily", "order",
-                             "suborder", "superorder", "infraorder", "class", "subclass",
-                             "superclass", "phylum", "subphylum", "superphylum", "division",
-                             "subdivision", "tribe", "kingdom", "subkingdom", "superkingdom"})
+  for (std::string_view r :
+       {"genus",    "subgenus",   "family",      "subfamily", "superfamily", "order",
+        "suborder", "superorder", "infraorder",  "class",     "subclass",    "superclass",
+        "phylum",   "subphylum",  "superphylum", "division",  "subdivision", "tribe",
+        "kingdom",  "subkingdom", "superkingdom"})
     if (rank == r) return true;
   return false;
 }
@@ -271,8 +267,8 @@ bool ParseLengths(const std::string& text, int& lo, int& hi) {
 
 const char* RemovalName(Removal r) {
   static const char* const kNames[kRemovalKinds] = {
-      "kept",     "abbreviations",        "contractions", "Roman numerals", "without a vowel",
-      "acronyms", "brand-style capitals", "offensive", "taxonomic labels"};
+      "kept",     "abbreviations",        "contractions", "Roman numerals",  "without a vowel",
+      "acronyms", "brand-style capitals", "offensive",    "taxonomic labels"};
   return kNames[static_cast<int>(r)];
 }
 

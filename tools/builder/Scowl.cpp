@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "builder/Entry.h"
+#include "builder/Lines.h"
 
 namespace gridel::builder {
 
@@ -76,17 +77,11 @@ std::vector<ScowlEntry> ReadScowl(const fs::path& dir, int maxSize) {
     s << in.rdbuf();
     if (!in || in.bad()) throw std::runtime_error(path.string() + ": cannot read");
     const std::string text = s.str();
-    size_t pos = 0;
-    int lineNo = 0;
-    while (pos < text.size()) {
-      size_t e = text.find('\n', pos);
-      if (e == std::string::npos) e = text.size();
-      std::string line = text.substr(pos, e - pos);
-      pos = e + 1;
-      ++lineNo;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const Line& read : LinesOf(text)) {
+      std::string line(read.text);
       if (!DecodeUtf8(line, scratch))
-        throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": invalid UTF-8");
+        throw std::runtime_error(path.string() + ":" + std::to_string(read.number) +
+                                 ": invalid UTF-8");
       if (!line.empty()) out.push_back({std::move(line), cls, size});
     }
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "builder/Lines.h"
+
 namespace gridel::builder {
 
 namespace {
@@ -55,16 +57,11 @@ std::string CompressWords(std::vector<std::string> words) {
 Expanded ExpandWords(std::string_view text, int n) {
   Expanded out;
   std::string word;
-  size_t pos = 0;
-  int lineNo = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    std::string_view line = text.substr(pos, end == std::string_view::npos ? text.npos : end - pos);
-    pos = end == std::string_view::npos ? text.size() : end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const Line& read : LinesOf(text)) {
+    const std::string_view line = read.text;
+    const int lineNo = read.number;
     if (line.empty()) {
-      out.endedEarly = pos < text.size();
+      out.endedEarly = read.next < text.size();
       break;
     }
     const int k = static_cast<int>(line.size());

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "builder/Entry.h"
+#include "builder/Lines.h"
 
 namespace gridel::builder {
 
@@ -58,17 +59,9 @@ bool ParseNumber(std::string_view s, int base, uint32_t& out) {
 // Calls fn(lineNumber, line) for each line that is not part of the licence header.
 template <typename Fn>
 void ForEachLine(const std::string& text, Fn fn) {
-  size_t pos = 0;
-  int lineNo = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line[0] == ' ') continue;
-    fn(lineNo, line);
+  for (const Line& line : LinesOf(text)) {
+    if (line.text.empty() || line.text[0] == ' ') continue;
+    fn(line.number, line.text);
   }
 }
 
