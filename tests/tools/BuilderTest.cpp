@@ -318,8 +318,8 @@ void WriteScowl(const fs::path& dir) {
   fs::create_directories(dir);
   WriteFile(dir / "english-words.10",
             "cat\ncats\npress\nnews\nspecies\nchaos\nalways\nbox\nboxes\nmouse\nmice\n");
-  WriteFile(dir / "english-words.35", "glass\nglasses\ncwm\n");
-  WriteFile(dir / "english-words.80", "crwth\ngrobnik\ngrobniks\n");
+  WriteFile(dir / "english-words.35", "glass\nglasses\ncwm\ngrobniker\n");
+  WriteFile(dir / "english-words.80", "crwth\ngrobnik\ngrobniks\ngrobnikdom\n");
   WriteFile(dir / "english-words.95", "zyzzyva\n");  // rarer than the size asked for
   WriteFile(dir / "british-words.35", "colour\n");
   WriteFile(dir / "american-words.35", "color\n");  // another spelling: not read
@@ -390,6 +390,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
       {"ice" + Marked('c') + "ap", 23, "a WordNet collocation: 20 + its 3 tagged uses"},
       {"snow" + Marked('l') + "ine", 10, "a WordNet collocation never met in the corpus"},
       {"galore", 10, "a WordNet-only word"},
+      {"grobniker", 80, "a look-alike of a derivative, but common in SCOWL: kept"},
   };
   for (const auto& k : kept) {
     EXPECT_TRUE(b.words.count(k.stored)) << StoredNotation(k.stored) << ": " << k.why;
@@ -411,6 +412,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
       {"pfx", "no vowel, and no word of SCOWL's"},
       {"grobnik", "an ethnic slur by WordNet's usage domain"},
       {"grobniks", "the plural of one"},
+      {"grobnikdom", "a rare derivative of one that WordNet lacks"},
       {"zyzzyva", "SCOWL size 95, beyond the size asked for"},
       {"color", "American spelling"},
       {"arrhenius", "a possessive"},
@@ -426,7 +428,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
   EXPECT_EQ(removed(Removal::RomanNumeral), 3);
   EXPECT_EQ(removed(Removal::Brand), 1);
   EXPECT_EQ(removed(Removal::NoVowel), 1);
-  EXPECT_EQ(removed(Removal::Offensive), 2);
+  EXPECT_EQ(removed(Removal::Offensive), 3);
   EXPECT_EQ(removed(Removal::Taxonomic), 2);
   EXPECT_FALSE(b.FormsOf("felidae").empty());
   EXPECT_FALSE(b.FormsOf("felis").empty());

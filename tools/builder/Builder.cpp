@@ -239,7 +239,9 @@ Removal Clean(const Candidate& c, const CleaningContext& x) {
   // A capitalised entry common in SCOWL (sizes up to 50) is a given name or the like first:
   // Tom, Mick and Jerry stay whatever WordNet's only capitalised senses of them say.
   if (!x.keepOffensive && x.wordNet && !(e.capitalised && scowl && c.score >= ScoreOfSize(50)) &&
-      x.wordNet->IsOffensive(e.key, e.capitalised))
+      (x.wordNet->IsOffensive(e.key, e.capitalised) ||
+       // Derivatives only among the rare entries: "petered" is common, "niggerdom" is not.
+       (!e.capitalised && c.score <= ScoreOfSize(80) && x.wordNet->IsOffensiveDerivative(e.key))))
     return Removal::Offensive;
   return Removal::None;
 }

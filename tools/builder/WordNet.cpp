@@ -164,6 +164,7 @@ WordNet WordNet::Load(const fs::path& dir) {
           if (WrittenLower(lemma)) {
             wn.lowerKeys_.insert(key);
             if (noun) wn.lowerNounKeys_.insert(key);
+            if (posIndex < 3) wn.lowerKeysOf_[posIndex].insert(key);
           }
           if (capitalised) wn.capitalisedKeys_.insert(key);
         }
@@ -487,6 +488,24 @@ bool WordNet::IsOffensive(const std::string& key, bool capitalised) const {
   for (int pos = 0; pos < 3; ++pos)
     for (const std::string& base : BaseForms(key, pos))
       if (base != key && offensive_[cap][pos].count(base)) return true;
+  return false;
+}
+
+bool WordNet::IsOffensiveDerivative(const std::string& key) const {
+  if (allKeys_.count(key)) return false;
+  // An inflection of a lemma whose senses of that part of speech are plain: petered (peter out).
+  for (int pos = 0; pos < 3; ++pos)
+    for (const std::string& base : BaseForms(key, pos))
+      if (lowerKeysOf_[pos].count(base) && !offensive_[0][pos].count(base)) return false;
+  static const char* const kEndings[] = {"dom", "doms", "ery",  "eries", "ish",   "er",   "ers",
+                                         "ed",  "ing",  "ings", "head",  "heads", "face", "faces",
+                                         "y",   "ies",  "ier",  "iest",  "s",     "es"};
+  for (std::string_view end : kEndings) {
+    // Stems of five letters or more: "spikers" is no derivative of "spik".
+    if (key.size() < end.size() + 5 || key.compare(key.size() - end.size(), end.size(), end) != 0)
+      continue;
+    if (offensive_[0][4].count(key.substr(0, key.size() - end.size()))) return true;
+  }
   return false;
 }
 

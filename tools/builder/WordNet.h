@@ -36,6 +36,12 @@ class WordNet {
   // vulgarism, a disparagement or a derogation, in its commonest sense (see Load).
   bool IsOffensive(const std::string& key, bool capitalised) const;
 
+  // True for a word WordNet lacks that is an offensive lemma with a derivational ending
+  // of five letters or more ("niggerdom"): -dom, -ery, -ish, -er, -ers, -ed, -ing, -head,
+  // -face, -y and their plurals, unless an inflection rule leads it to a lemma whose senses of
+  // that part of speech are plain ("petered" from peter out).
+  bool IsOffensiveDerivative(const std::string& key) const;
+
   // How often the senses of the key were tagged in WordNet's corpus (cntlist.rev), all parts of
   // speech together.
   int TagCount(const std::string& key) const;
@@ -63,9 +69,10 @@ class WordNet {
   std::vector<bool> placeHead_, mythHead_, scienceHead_, structureHead_, personHead_;
   mutable std::vector<int8_t> class_;  // memo of ClassOf, -1 unknown
 
-  std::unordered_set<std::string> allKeys_;        // keys of lemmas in any case
-  std::unordered_set<std::string> lowerKeys_;      // keys of lemmas written in lower case
-  std::unordered_set<std::string> lowerNounKeys_;  // the same, nouns only
+  std::unordered_set<std::string> allKeys_;         // keys of lemmas in any case
+  std::unordered_set<std::string> lowerKeys_;       // keys of lemmas written in lower case
+  std::unordered_set<std::string> lowerNounKeys_;   // the same, nouns only
+  std::unordered_set<std::string> lowerKeysOf_[3];  // the same: nouns, verbs, adjectives
   std::unordered_multimap<std::string, std::string> exceptions_[3];  // form -> lemma
   std::unordered_set<std::string> capitalisedKeys_;  // keys of lemmas written capitalised
   // Offensive lemma keys: [0] written in lower case, [1] capitalised; by part of speech (noun,
