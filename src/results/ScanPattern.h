@@ -13,7 +13,8 @@ inline constexpr int kResultMax = 2048;
 // any other character stands for any letter), at most 2048, in file order. L is set to the
 // pattern's length and the pattern folded to upper case. With show set, each word is written at
 // the cursor in its display form in 7 on 1, then a move to the next print zone. Lengths outside
-// the session's lists (MinListLength to MaxListLength) leave count unchanged; a pattern without letters finds nothing.
+// the session's lists (MinListLength to MaxListLength) leave count unchanged; a pattern without
+// letters finds nothing.
 void ScanPattern(Globals& g, int& L, std::string& pattern, bool show, int& count);
 
 }  // namespace gridel

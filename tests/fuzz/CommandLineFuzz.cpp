@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const long lines = CheckEntries(out);
   // Only a search's entries are counted (not a help text, not the cross listing's columns).
   bool counted = false;
-  for (const std::string& a : args) counted = counted || a == "--count" || a == "--help" || a == "-h";
+  for (const std::string& a : args)
+    counted = counted || a == "--count" || a == "--help" || a == "-h";
   if (counted || args[0] == "cross") return 0;
   std::vector<std::string> again = args;
   again.push_back("--count");
