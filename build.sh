@@ -7,6 +7,8 @@
 #   ./build.sh package                build (release) the Debian package build/package/gridel_*.deb
 #   ./build.sh fuzz [SECONDS] [NAME...] build the fuzz targets with clang++ and libFuzzer and run
 #                                     each (or those named) for SECONDS (default 20)
+#   ./build.sh format [fix]           check that the sources follow .clang-format (fix: rewrite them)
+#   ./build.sh clang                  build everything with clang++, warnings as errors (build/clang)
 set -euo pipefail
 # The build happens in the clone; GRIDEL itself works where the user called this script.
 caller=$PWD
@@ -22,7 +24,8 @@ case "$cmd" in
   test) packages+=(groff-base man-db poppler-utils nodejs) ;;
   # CPack finds the programs with file and works out their dependencies with dpkg-shlibdeps.
   package) packages+=(dpkg-dev file) ;;
-  fuzz) packages+=(clang) ;;
+  fuzz | clang) packages+=(clang) ;;
+  format) packages+=(clang-format) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -94,8 +97,22 @@ case "$cmd" in
     cmake --build build/fuzz -j "$jobs" --target gridel_fuzz_targets
     exec tests/fuzz/run-fuzzers "$seconds" "$@"
     ;;
+  format)
+    mapfile -t sources < <(find src tests tools bench -name '*.cpp' -o -name '*.h' | sort)
+    if [ "${1:-}" = fix ]; then
+      clang-format -i "${sources[@]}"
+    else
+      clang-format --dry-run -Werror "${sources[@]}"
+    fi
+    ;;
+  clang)
+    # A second compiler's warnings, the tests and benchmarks included; built, not run.
+    cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_CXX_FLAGS=-Werror -DGRIDEL_BENCH=ON >/dev/null
+    cmake --build build/clang -j "$jobs"
+    ;;
   *)
-    echo "usage: ./build.sh run|test|bench|package|fuzz" >&2
+    echo "usage: ./build.sh run|test|bench|package|fuzz|format|clang" >&2
     exit 2
     ;;
 esac
