@@ -23,6 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 version=$(field Version)
 grep -qE '^[0-9]+\.[0-9]+\.[0-9]+$' <<<"$version" || fail "Version: $version"
 grep -q 'libc6 (>=' <<<"$(field Depends)" || fail "Depends is not worked out from the libraries: $(field Depends)"
+grep -q 'libcairo2' <<<"$(field Depends)" || fail "Depends lacks libcairo2, loaded for PDF and SVG pages: $(field Depends)"
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
 
