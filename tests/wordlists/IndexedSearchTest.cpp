@@ -1,6 +1,7 @@
 // Searches from the command line read large lists through their index: the same words in the
 // same order as reading the whole list, for the scan engine and the anagram matcher; a list that
 // changed (a word added at the end) is indexed again.
+#include <cstdlib>
 #include <random>
 
 #include "finders/AnagramMatcher.h"
@@ -12,11 +13,22 @@
 namespace gridel::test {
 namespace {
 
-// Every list is indexed while a test runs.
+// Every list is indexed while a test runs, into a cache folder of the test's own.
 struct IndexEverything {
   uint64_t old = ListLines::IndexThreshold();
-  IndexEverything() { ListLines::IndexThreshold() = 0; }
-  ~IndexEverything() { ListLines::IndexThreshold() = old; }
+  TempDir cache;
+  std::string oldCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+  IndexEverything() {
+    ListLines::IndexThreshold() = 0;
+    ::setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+  }
+  ~IndexEverything() {
+    ListLines::IndexThreshold() = old;
+    if (oldCache.empty())
+      ::unsetenv("XDG_CACHE_HOME");
+    else
+      ::setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
+  }
 };
 
 std::vector<std::string> Scan(Globals& g, const std::string& pattern) {
