@@ -1,0 +1,629 @@
+#include "fill/Filler.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+
+namespace gridel::fill {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Restarts: the first run may fail this often, each next one this much more.
+constexpr double kFirstRunFailures = 64;
+constexpr double kRunGrowth = 1.5;
+// A word's score counts this much against the (log2) product of the words it leaves its
+// crossings: ten points of score weigh as much as doubling the crossings' choice.
+constexpr double kScoreWeight = 0.1;
+// Random weight added to each candidate's merit, so that restarts try other words.
+constexpr double kValueNoise = 0.6;
+// Candidates weighed per choice at most (the best scored come first).
+constexpr int kMaxCandidates = 4000;
+// A domain of at most this many words per 64-bit block is walked word by word.
+constexpr int kSparseFactor = 3;
+
+struct Crossing {
+  int cell = -1;   // index into the masks
+  int other = -1;  // crossing slot, or -1 when the cell is in no other slot being filled
+  int otherPos = -1;
+};
+
+struct SlotState {
+  const LengthList* list = nullptr;
+  int n = 0;
+  bool given = false;  // every cell held a letter already
+  std::vector<Crossing> at;
+  size_t domOffset = 0;
+  int size = 0;
+  int lo = 0, hi = -1;  // blocks outside lo..hi are zero
+  bool decided = false;
+  int stamp = 0;        // the level that saved the domain last
+  double failures = 0;  // times the slot's candidates ran out
+};
+
+struct TrailEntry {
+  enum Kind : uint8_t { Domain, Mask, Decided } kind;
+  int id;
+  int a, b, c, d;
+  size_t off;
+};
+
+struct Level {
+  int slot;
+  int word;
+  size_t mark;
+  int id;
+};
+
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+  uint64_t Next() {
+    uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+
+ private:
+  uint64_t s_;
+};
+
+class Search {
+ public:
+  Search(const Grid& grid, const WordIndex& index, const FillOptions& options)
+      : grid_(grid), index_(index), opt_(options), rng_(options.seed) {}
+
+  FillResult Run();
+
+ private:
+  uint64_t* Dom(int s) { return doms_.data() + slots_[static_cast<size_t>(s)].domOffset; }
+  SlotState& S(int s) { return slots_[static_cast<size_t>(s)]; }
+  int LevelId() const { return levels_.empty() ? 0 : levels_.back().id; }
+
+  bool Prepare(FillResult& r);
+  void SaveDomain(int s);
+  void SetMask(int cell, uint32_t m);
+  void Recount(int s);
+  uint32_t Support(int s, int p, uint32_t within);
+  bool Restrict(int t, int q, uint32_t keep, uint32_t removed);
+  void Enqueue(int s);
+  void ClearQueue();
+  bool Propagate();
+  void Failed(int s, int cell);
+  void UndoTo(size_t mark);
+  int ChooseSlot();
+  int ChooseWord(int s);
+  int OnlyWord(int s);
+  bool Backtrack();
+  Grid Solution();
+  bool Stop(FillResult& r);
+  void Report();
+
+  const Grid& grid_;
+  const WordIndex& index_;
+  const FillOptions& opt_;
+  Rng rng_;
+  std::vector<Slot> geometry_;
+  std::vector<SlotState> slots_;
+  std::vector<int> fillable_;                 // slots that are not given
+  std::vector<std::vector<int>> sameLength_;  // per slot: the other fillable slots of its length
+  std::vector<uint64_t> doms_;
+  std::vector<uint32_t> masks_;
+  std::vector<double> weights_;  // per cell: failures its crossing caused
+  std::vector<TrailEntry> trail_;
+  std::vector<uint64_t> saved_;
+  std::vector<Level> levels_;
+  int nextLevelId_ = 0;
+  std::vector<int> queue_;
+  size_t queueHead_ = 0;
+  std::vector<char> queued_;
+  int lastFailed_ = -1;
+  long choices_ = 0, failures_ = 0;
+  int restarts_ = 0;
+  Clock::time_point start_, lastProgress_;
+  std::vector<double> counts_;  // per position of the slot being chosen for: 26 counts
+};
+
+bool Search::Prepare(FillResult& r) {
+  geometry_ = FindSlots(grid_);
+  const size_t cells = grid_.cells.size();
+  masks_.assign(cells, 0);
+  weights_.assign(cells, 1.0);
+  for (size_t i = 0; i < cells; ++i) {
+    const char c = grid_.cells[i];
+    masks_[i] = c >= 'A' && c <= 'Z' ? 1u << (c - 'A') : (1u << kLetters) - 1;
+  }
+  slots_.resize(geometry_.size());
+  std::vector<std::array<int, 2>> slotAt(cells, {-1, -1}), posAt(cells, {-1, -1});
+  size_t offset = 0;
+  for (size_t s = 0; s < geometry_.size(); ++s) {
+    const Slot& g = geometry_[s];
+    SlotState& st = slots_[s];
+    st.n = g.length;
+    st.given = std::all_of(g.cells.begin(), g.cells.end(), [&](int c) {
+      return grid_.cells[static_cast<size_t>(c)] >= 'A' &&
+             grid_.cells[static_cast<size_t>(c)] <= 'Z';
+    });
+    st.at.resize(static_cast<size_t>(g.length));
+    if (st.given) continue;
+    if (!index_.Has(g.length)) {
+      r.slot = static_cast<int>(s);
+      r.reason = g.length > index_.LongestLength()
+                     ? SlotName(g) + " has " + std::to_string(g.length) +
+                           " letters, more than any word list"
+                     : SlotName(g) + " has no word (no list of " + std::to_string(g.length) +
+                           "-letter words)";
+      return false;
+    }
+    st.list = &index_.List(g.length);
+    st.domOffset = offset;
+    offset += static_cast<size_t>(st.list->blocks);
+    fillable_.push_back(static_cast<int>(s));
+    for (int p = 0; p < g.length; ++p) {
+      const int cell = g.cells[static_cast<size_t>(p)];
+      st.at[static_cast<size_t>(p)].cell = cell;
+      const int dir = g.across ? 0 : 1;
+      slotAt[static_cast<size_t>(cell)][dir] = static_cast<int>(s);
+      posAt[static_cast<size_t>(cell)][dir] = p;
+    }
+  }
+  for (int s : fillable_) {
+    const Slot& g = geometry_[static_cast<size_t>(s)];
+    const int other = g.across ? 1 : 0;
+    for (int p = 0; p < g.length; ++p) {
+      Crossing& x = S(s).at[static_cast<size_t>(p)];
+      x.other = slotAt[static_cast<size_t>(x.cell)][other];
+      x.otherPos = posAt[static_cast<size_t>(x.cell)][other];
+    }
+  }
+  // Candidates: the words of the slot's length scored high enough, with its letters.
+  doms_.assign(offset, 0);
+  for (int s : fillable_) {
+    SlotState& st = S(s);
+    const LengthList& L = *st.list;
+    uint64_t* d = Dom(s);
+    const int usable = L.CountAtLeast(opt_.minScore);
+    for (int b = 0; b < usable / 64; ++b) d[b] = ~uint64_t{0};
+    if (usable % 64) d[usable / 64] = (uint64_t{1} << (usable % 64)) - 1;
+    st.lo = 0;
+    st.hi = (usable + 63) / 64 - 1;
+    for (int p = 0; p < st.n; ++p) {
+      const uint32_t m = masks_[static_cast<size_t>(st.at[static_cast<size_t>(p)].cell)];
+      if (std::popcount(m) != 1) continue;
+      const uint64_t* bits = L.Bits(p, std::countr_zero(m));
+      for (int b = st.lo; b <= st.hi; ++b) d[b] &= bits[b];
+    }
+    Recount(s);
+  }
+  sameLength_.resize(slots_.size());
+  for (int s : fillable_)
+    for (int u : fillable_)
+      if (u != s && S(u).n == S(s).n) sameLength_[static_cast<size_t>(s)].push_back(u);
+  // A word the setter wrote in full is not used again.
+  for (size_t s = 0; s < slots_.size(); ++s) {
+    if (!slots_[s].given) continue;
+    const std::string word = SlotText(grid_, geometry_[s]);
+    for (int u : fillable_) {
+      const LengthList& L = *S(u).list;
+      if (L.n != slots_[s].n) continue;
+      uint64_t* d = Dom(u);
+      for (int b = S(u).lo; b <= S(u).hi; ++b)
+        for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
+          const int w = b * 64 + std::countr_zero(bits);
+          bool same = true;
+          for (int p = 0; p < L.n && same; ++p)
+            same = L.Letter(w, p) == word[static_cast<size_t>(p)] - 'A';
+          if (same) d[b] &= ~(uint64_t{1} << (w % 64));
+        }
+      Recount(u);
+    }
+  }
+  queued_.assign(slots_.size(), 0);
+  for (int s : fillable_) {
+    if (S(s).size == 0) {
+      r.slot = s;
+      r.reason = SlotName(geometry_[static_cast<size_t>(s)]) + " has no word";
+      return false;
+    }
+    Enqueue(s);
+  }
+  if (!Propagate()) {
+    r.slot = lastFailed_;
+    r.reason = SlotName(geometry_[static_cast<size_t>(lastFailed_)]) + " has no word";
+    return false;
+  }
+  return true;
+}
+
+void Search::SaveDomain(int s) {
+  SlotState& st = S(s);
+  const int id = LevelId();
+  if (id == 0 || st.stamp == id) return;
+  trail_.push_back({TrailEntry::Domain, s, st.lo, st.hi, st.size, st.stamp, saved_.size()});
+  const uint64_t* d = Dom(s);
+  saved_.insert(saved_.end(), d + st.lo, d + st.hi + 1);
+  st.stamp = id;
+}
+
+void Search::SetMask(int cell, uint32_t m) {
+  if (LevelId() != 0)
+    trail_.push_back(
+        {TrailEntry::Mask, cell, static_cast<int>(masks_[static_cast<size_t>(cell)]), 0, 0, 0, 0});
+  masks_[static_cast<size_t>(cell)] = m;
+}
+
+void Search::Recount(int s) {
+  SlotState& st = S(s);
+  const uint64_t* d = Dom(s);
+  int lo = st.lo, hi = st.hi;
+  while (lo <= hi && d[lo] == 0) ++lo;
+  while (hi >= lo && d[hi] == 0) --hi;
+  int size = 0;
+  for (int b = lo; b <= hi; ++b) size += std::popcount(d[b]);
+  st.lo = lo;
+  st.hi = hi;
+  st.size = size;
+}
+
+// The letters at position p of the slot's candidates (all of them lie within "within").
+uint32_t Search::Support(int s, int p, uint32_t within) {
+  SlotState& st = S(s);
+  const LengthList& L = *st.list;
+  const uint64_t* d = Dom(s);
+  const int range = st.hi - st.lo + 1;
+  uint32_t found = 0;
+  if (st.size <= kSparseFactor * range) {
+    for (int b = st.lo; b <= st.hi; ++b)
+      for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
+        found |= 1u << L.Letter(b * 64 + std::countr_zero(bits), p);
+        if (found == within) return found;
+      }
+    return found;
+  }
+  for (uint32_t m = within; m; m &= m - 1) {
+    const int letter = std::countr_zero(m);
+    const uint64_t* bits = L.Bits(p, letter);
+    for (int b = st.lo; b <= st.hi; ++b)
+      if (d[b] & bits[b]) {
+        found |= 1u << letter;
+        break;
+      }
+  }
+  return found;
+}
+
+// Keeps the candidates whose letter at q is in keep (removed: the letters that went). True
+// when the candidates changed.
+bool Search::Restrict(int t, int q, uint32_t keep, uint32_t removed) {
+  SlotState& st = S(t);
+  const LengthList& L = *st.list;
+  SaveDomain(t);
+  uint64_t* d = Dom(t);
+  const int before = st.size;
+  const int range = st.hi - st.lo + 1;
+  if (st.size <= kSparseFactor * range) {
+    for (int b = st.lo; b <= st.hi; ++b)
+      for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
+        if (!(keep >> L.Letter(b * 64 + bit, q) & 1)) d[b] &= ~(uint64_t{1} << bit);
+      }
+  } else {
+    const bool byRemoved = std::popcount(removed) <= std::popcount(keep);
+    const uint64_t* rows[kLetters];
+    int k = 0;
+    for (uint32_t m = byRemoved ? removed : keep; m; m &= m - 1)
+      rows[k++] = L.Bits(q, std::countr_zero(m));
+    for (int b = st.lo; b <= st.hi; ++b) {
+      uint64_t acc = 0;
+      for (int i = 0; i < k; ++i) acc |= rows[i][b];
+      d[b] &= byRemoved ? ~acc : acc;
+    }
+  }
+  Recount(t);
+  return st.size != before;
+}
+
+void Search::Enqueue(int s) {
+  if (queued_[static_cast<size_t>(s)]) return;
+  queued_[static_cast<size_t>(s)] = 1;
+  queue_.push_back(s);
+}
+
+void Search::ClearQueue() {
+  for (size_t i = queueHead_; i < queue_.size(); ++i) queued_[static_cast<size_t>(queue_[i])] = 0;
+  queue_.clear();
+  queueHead_ = 0;
+}
+
+void Search::Failed(int s, int cell) {
+  lastFailed_ = s;
+  S(s).failures += 1;
+  if (cell >= 0) weights_[static_cast<size_t>(cell)] += 1;
+  ClearQueue();
+}
+
+// The first candidate (the only one, when the slot is decided).
+int Search::OnlyWord(int s) {
+  const uint64_t* d = Dom(s);
+  int b = S(s).lo;
+  while (d[b] == 0) ++b;  // a removed word may have left the first block empty
+  return b * 64 + std::countr_zero(d[b]);
+}
+
+bool Search::Propagate() {
+  while (queueHead_ < queue_.size()) {
+    const int s = queue_[queueHead_++];
+    queued_[static_cast<size_t>(s)] = 0;
+    SlotState& st = S(s);
+    if (st.size == 1 && !st.decided) {
+      // No word twice: a slot down to one word takes it from the others of its length.
+      if (LevelId() != 0) trail_.push_back({TrailEntry::Decided, s, 0, 0, 0, 0, 0});
+      st.decided = true;
+      const int w = OnlyWord(s);
+      const int b = w / 64;
+      const uint64_t bit = uint64_t{1} << (w % 64);
+      for (int u : sameLength_[static_cast<size_t>(s)]) {
+        if (!(Dom(u)[b] & bit)) continue;
+        SaveDomain(u);
+        Dom(u)[b] &= ~bit;
+        if (--S(u).size == 0) {
+          Failed(u, -1);
+          return false;
+        }
+        Enqueue(u);
+      }
+    }
+    for (int p = 0; p < st.n; ++p) {
+      const Crossing& x = st.at[static_cast<size_t>(p)];
+      if (x.other < 0) continue;
+      const uint32_t old = masks_[static_cast<size_t>(x.cell)];
+      const uint32_t sup = Support(s, p, old);
+      if (sup == old) continue;
+      SetMask(x.cell, sup);
+      if (!Restrict(x.other, x.otherPos, sup, old & ~sup)) continue;
+      if (S(x.other).size == 0) {
+        Failed(x.other, x.cell);
+        return false;
+      }
+      Enqueue(x.other);
+    }
+  }
+  ClearQueue();
+  return true;
+}
+
+void Search::UndoTo(size_t mark) {
+  ClearQueue();
+  while (trail_.size() > mark) {
+    const TrailEntry& e = trail_.back();
+    switch (e.kind) {
+      case TrailEntry::Domain: {
+        SlotState& st = S(e.id);
+        uint64_t* d = Dom(e.id);
+        std::copy(saved_.begin() + static_cast<std::ptrdiff_t>(e.off), saved_.end(), d + e.a);
+        saved_.resize(e.off);
+        st.lo = e.a;
+        st.hi = e.b;
+        st.size = e.c;
+        st.stamp = e.d;
+        break;
+      }
+      case TrailEntry::Mask:
+        masks_[static_cast<size_t>(e.id)] = static_cast<uint32_t>(e.a);
+        break;
+      case TrailEntry::Decided:
+        S(e.id).decided = false;
+        break;
+    }
+    trail_.pop_back();
+  }
+}
+
+// Fewest candidates for the weight of the crossings still open.
+int Search::ChooseSlot() {
+  int best = -1;
+  double bestKey = 0;
+  for (int s : fillable_) {
+    const SlotState& st = S(s);
+    if (st.size <= 1) continue;
+    double w = st.failures * 0.5;
+    for (const Crossing& x : st.at)
+      if (x.other >= 0 && S(x.other).size > 1) w += weights_[static_cast<size_t>(x.cell)];
+    if (w <= 0) w = 0.25;
+    const double key = st.size / w * (1.0 + 0.05 * rng_.Uniform());
+    if (best < 0 || key < bestKey) {
+      best = s;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+// The candidate with the best score and the most words left in its open crossings.
+int Search::ChooseWord(int s) {
+  SlotState& st = S(s);
+  const LengthList& L = *st.list;
+  counts_.assign(static_cast<size_t>(st.n) * kLetters, 0.0);
+  std::vector<int> open;
+  for (int p = 0; p < st.n; ++p) {
+    const Crossing& x = st.at[static_cast<size_t>(p)];
+    if (x.other < 0 || S(x.other).size <= 1) continue;
+    open.push_back(p);
+    const SlotState& t = S(x.other);
+    const LengthList& T = *t.list;
+    const uint64_t* d = Dom(x.other);
+    double* c = &counts_[static_cast<size_t>(p) * kLetters];
+    if (t.size <= kSparseFactor * (t.hi - t.lo + 1)) {
+      for (int b = t.lo; b <= t.hi; ++b)
+        for (uint64_t bits = d[b]; bits; bits &= bits - 1)
+          c[T.Letter(b * 64 + std::countr_zero(bits), x.otherPos)] += 1;
+    } else {
+      for (uint32_t m = masks_[static_cast<size_t>(x.cell)]; m; m &= m - 1) {
+        const int letter = std::countr_zero(m);
+        const uint64_t* bits = T.Bits(x.otherPos, letter);
+        int n = 0;
+        for (int b = t.lo; b <= t.hi; ++b) n += std::popcount(d[b] & bits[b]);
+        c[letter] = n;
+      }
+    }
+    for (int l = 0; l < kLetters; ++l) c[l] = c[l] > 0 ? std::log2(c[l]) : -1e9;
+  }
+  const uint64_t* d = Dom(s);
+  int best = -1, seen = 0;
+  double bestKey = 0;
+  for (int b = st.lo; b <= st.hi && seen < kMaxCandidates; ++b)
+    for (uint64_t bits = d[b]; bits && seen < kMaxCandidates; bits &= bits - 1, ++seen) {
+      const int w = b * 64 + std::countr_zero(bits);
+      double key = kScoreWeight * L.scores[static_cast<size_t>(w)] + kValueNoise * rng_.Uniform();
+      for (int p : open) key += counts_[static_cast<size_t>(p) * kLetters + L.Letter(w, p)];
+      if (best < 0 || key > bestKey) {
+        best = w;
+        bestKey = key;
+      }
+    }
+  return best;
+}
+
+// Undoes the last choice and rules its word out, as often as that fails too. False when there
+// is no choice left to undo: no (further) fill exists.
+bool Search::Backtrack() {
+  while (!levels_.empty()) {
+    const Level lv = levels_.back();
+    levels_.pop_back();
+    UndoTo(lv.mark);
+    SaveDomain(lv.slot);
+    Dom(lv.slot)[lv.word / 64] &= ~(uint64_t{1} << (lv.word % 64));
+    if (--S(lv.slot).size == 0) {
+      Failed(lv.slot, -1);
+      ++failures_;
+      continue;
+    }
+    Enqueue(lv.slot);
+    if (Propagate()) return true;
+    ++failures_;
+  }
+  return false;
+}
+
+Grid Search::Solution() {
+  Grid g = grid_;
+  for (int s : fillable_) {
+    const int w = OnlyWord(s);
+    const Slot& geo = geometry_[static_cast<size_t>(s)];
+    for (int p = 0; p < geo.length; ++p)
+      g.cells[static_cast<size_t>(geo.cells[static_cast<size_t>(p)])] =
+          static_cast<char>('A' + S(s).list->Letter(w, p));
+  }
+  return g;
+}
+
+void Search::Report() {
+  if (!opt_.progress) return;
+  Progress pr;
+  pr.slots = static_cast<int>(fillable_.size());
+  for (int s : fillable_) pr.slotsDecided += S(s).size == 1;
+  pr.choices = choices_;
+  pr.restarts = restarts_;
+  pr.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+  opt_.progress(pr);
+}
+
+bool Search::Stop(FillResult& r) {
+  const auto now = Clock::now();
+  const double elapsed = std::chrono::duration<double>(now - start_).count();
+  if (opt_.timeoutSeconds > 0 && elapsed >= opt_.timeoutSeconds) {
+    r.status = FillStatus::TimedOut;
+    r.reason = "time limit reached";
+    return true;
+  }
+  if (opt_.cancel && opt_.cancel()) {
+    r.status = FillStatus::Cancelled;
+    r.reason = "stopped";
+    return true;
+  }
+  if (std::chrono::duration<double>(now - lastProgress_).count() >= opt_.progressEverySeconds) {
+    lastProgress_ = now;
+    Report();
+  }
+  return false;
+}
+
+FillResult Search::Run() {
+  FillResult r;
+  start_ = lastProgress_ = Clock::now();
+  auto finish = [&](FillResult& res) -> FillResult {
+    res.choices = choices_;
+    res.failures = failures_;
+    res.restarts = restarts_;
+    res.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    if (!res.fills.empty()) res.status = FillStatus::Filled;
+    return std::move(res);
+  };
+  if (!Prepare(r)) {
+    r.status = FillStatus::Impossible;
+    return finish(r);
+  }
+  bool restarting = true;
+  double runLimit = kFirstRunFailures;
+  long runStart = 0;
+  const int wanted = std::max(1, opt_.count);
+  for (long step = 0;; ++step) {
+    if ((step & 31) == 0 && Stop(r)) return finish(r);
+    const int s = ChooseSlot();
+    if (s < 0) {
+      r.fills.push_back(Solution());
+      if (static_cast<int>(r.fills.size()) >= wanted) return finish(r);
+      // Further fills come from the same search tree, so none repeats.
+      restarting = false;
+      if (!Backtrack()) break;
+      continue;
+    }
+    const int w = ChooseWord(s);
+    ++choices_;
+    levels_.push_back({s, w, trail_.size(), ++nextLevelId_});
+    SaveDomain(s);
+    uint64_t* d = Dom(s);
+    std::fill(d + S(s).lo, d + S(s).hi + 1, 0);
+    d[w / 64] = uint64_t{1} << (w % 64);
+    S(s).lo = S(s).hi = w / 64;
+    S(s).size = 1;
+    Enqueue(s);
+    if (Propagate()) continue;
+    ++failures_;
+    if (!Backtrack()) break;
+    if (restarting && failures_ - runStart >= static_cast<long>(runLimit)) {
+      UndoTo(levels_.empty() ? trail_.size() : levels_.front().mark);
+      levels_.clear();
+      runStart = failures_;
+      runLimit *= kRunGrowth;
+      ++restarts_;
+    }
+  }
+  r.status = FillStatus::Impossible;
+  if (r.fills.empty()) {
+    // Name the slot that failed most.
+    int worst = -1;
+    for (int s : fillable_)
+      if (worst < 0 || S(s).failures > S(worst).failures) worst = s;
+    r.slot = worst;
+    r.reason = worst >= 0 ? "no words fit " + SlotName(geometry_[static_cast<size_t>(worst)]) +
+                                " and its crossings"
+                          : "no fill exists";
+  } else {
+    r.reason = "only " + std::to_string(r.fills.size()) + " different fills exist";
+  }
+  return finish(r);
+}
+
+}  // namespace
+
+FillResult Fill(const Grid& grid, const WordIndex& index, const FillOptions& options) {
+  Search search(grid, index, options);
+  return search.Run();
+}
+
+}  // namespace gridel::fill

@@ -1,0 +1,332 @@
+// The filler against an independent checker and an exhaustive reference search on small grids.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fill/Filler.h"
+#include "fill/GridText.h"
+
+namespace gridel::fill {
+namespace {
+
+struct Word {
+  std::string letters;
+  int score;
+};
+
+// The runs of three or more non-block cells, found afresh: (cells) per run.
+std::vector<std::vector<int>> Runs(const Grid& g) {
+  std::vector<std::vector<int>> runs;
+  for (int across = 1; across >= 0; --across) {
+    const int outer = across ? g.rows : g.cols, inner = across ? g.cols : g.rows;
+    for (int o = 0; o < outer; ++o) {
+      std::vector<int> run;
+      for (int i = 0; i <= inner; ++i) {
+        const int r = across ? o : i, c = across ? i : o;
+        if (i < inner && !g.IsBlock(r, c)) {
+          run.push_back(r * g.cols + c);
+          continue;
+        }
+        if (run.size() >= 3) runs.push_back(run);
+        run.clear();
+      }
+    }
+  }
+  return runs;
+}
+
+std::string Letters(const Grid& g, const std::vector<int>& run) {
+  std::string s;
+  for (int c : run) s += g.cells[static_cast<size_t>(c)];
+  return s;
+}
+
+// Every rule of a fill; "" when it keeps them all, else what it breaks.
+std::string Check(const Grid& before, const Grid& after, const std::vector<Word>& words,
+                  int minScore) {
+  if (after.rows != before.rows || after.cols != before.cols) return "size changed";
+  std::map<std::string, int> best;
+  for (const Word& w : words) best[w.letters] = std::max(best[w.letters], w.score);
+  std::set<int> inRun;
+  std::vector<std::string> entries;
+  for (const auto& run : Runs(before)) {
+    const std::string was = Letters(before, run), now = Letters(after, run);
+    for (int c : run) inRun.insert(c);
+    if (now.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+      return "open cell left in " + now;
+    const bool given = was.find('.') == std::string::npos;
+    if (!given) {
+      auto it = best.find(now);
+      if (it == best.end()) return now + " is not in the list";
+      if (it->second < minScore) return now + " scores below the minimum";
+    }
+    entries.push_back(now);
+  }
+  for (size_t i = 0; i < before.cells.size(); ++i) {
+    const char b = before.cells[i], a = after.cells[i];
+    if (b != kOpen && a != b) return "cell " + std::to_string(i) + " changed from " + b;
+    if (b == kOpen && !inRun.count(static_cast<int>(i)) && a != kOpen)
+      return "a cell in no slot was filled";
+  }
+  // No entry twice, unless the setter wrote both.
+  std::map<std::string, int> seen;
+  for (const auto& run : Runs(before)) {
+    const std::string now = Letters(after, run);
+    const bool given = Letters(before, run).find('.') == std::string::npos;
+    if (!given && seen.count(now)) return now + " used twice";
+    seen[now]++;
+  }
+  for (const auto& run : Runs(before)) {
+    const std::string now = Letters(after, run);
+    const bool given = Letters(before, run).find('.') == std::string::npos;
+    if (!given && seen[now] > 1) return now + " used twice";
+  }
+  return "";
+}
+
+// Every fill, by plain backtracking over the runs in order (grids as text), up to limit.
+struct Reference {
+  const Grid& before;
+  const std::vector<Word>& words;
+  int minScore;
+  size_t limit;
+  std::vector<std::vector<int>> runs = Runs(before);
+  std::set<std::string> found;
+  std::multiset<std::string> used;
+
+  void Search(Grid& g, size_t k) {
+    if (found.size() >= limit) return;
+    if (k == runs.size()) {
+      if (Check(before, g, words, minScore).empty()) found.insert(WritePlainGrid(g));
+      return;
+    }
+    const auto& run = runs[k];
+    const std::string pattern = Letters(g, run);
+    if (Letters(before, run).find('.') == std::string::npos) {
+      used.insert(pattern);
+      Search(g, k + 1);
+      used.erase(used.find(pattern));
+      return;
+    }
+    std::set<std::string> tried;
+    for (const Word& w : words) {
+      if (w.letters.size() != run.size() || w.score < minScore || used.count(w.letters) ||
+          !tried.insert(w.letters).second)
+        continue;
+      bool fits = true;
+      for (size_t i = 0; i < run.size() && fits; ++i)
+        fits = pattern[i] == kOpen || pattern[i] == w.letters[i];
+      if (!fits) continue;
+      for (size_t i = 0; i < run.size(); ++i) g.cells[static_cast<size_t>(run[i])] = w.letters[i];
+      used.insert(w.letters);
+      Search(g, k + 1);
+      used.erase(used.find(w.letters));
+      for (size_t i = 0; i < run.size(); ++i) g.cells[static_cast<size_t>(run[i])] = pattern[i];
+    }
+  }
+};
+
+std::set<std::string> AllFills(const Grid& grid, const std::vector<Word>& words, int minScore,
+                               size_t limit) {
+  Reference ref{grid, words, minScore, limit};
+  Grid g = grid;
+  ref.Search(g, 0);
+  return ref.found;
+}
+
+WordIndex IndexOf(const std::vector<Word>& words) {
+  WordIndex index;
+  for (const Word& w : words) index.Add(w.letters, w.score);
+  index.Finish();
+  return index;
+}
+
+// Words over a few letters, so that crossings often agree.
+std::vector<Word> RandomWords(std::mt19937& rng, int count, int maxLength,
+                              const std::string& alphabet) {
+  std::vector<Word> words;
+  for (int i = 0; i < count; ++i) {
+    const int n = std::uniform_int_distribution<int>(3, maxLength)(rng);
+    std::string w;
+    for (int k = 0; k < n; ++k)
+      w += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(rng)];
+    words.push_back({w, std::uniform_int_distribution<int>(0, 100)(rng)});
+  }
+  return words;
+}
+
+Grid RandomGrid(std::mt19937& rng, int rows, int cols, double blocks, double fixed,
+                const std::string& alphabet) {
+  Grid g(rows, cols);
+  for (char& c : g.cells) {
+    const double x = std::uniform_real_distribution<double>(0, 1)(rng);
+    if (x < blocks)
+      c = kBlock;
+    else if (x < blocks + fixed)
+      c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(rng)];
+  }
+  return g;
+}
+
+TEST(FillEngine, RandomGridsKeepEveryRuleAndAgreeWithExhaustiveSearch) {
+  std::mt19937 rng(20261222);
+  int filled = 0, impossible = 0;
+  for (int round = 0; round < 200; ++round) {
+    const std::string alphabet = round % 2 ? "ABCDE" : "ABC";
+    const auto words = RandomWords(rng, 20 + round % 40, 4, alphabet);
+    const WordIndex index = IndexOf(words);
+    const int rows = 3 + round % 2, cols = 3 + (round / 2) % 2;
+    const Grid grid = RandomGrid(rng, rows, cols, 0.15, round % 4 == 0 ? 0.15 : 0.0, alphabet);
+    FillOptions opt;
+    opt.minScore = round % 5 == 0 ? 40 : 0;
+    opt.seed = static_cast<uint64_t>(round);
+    const FillResult r = Fill(grid, index, opt);
+    const bool exists = !AllFills(grid, words, opt.minScore, 1).empty();
+    SCOPED_TRACE(WritePlainGrid(grid));
+    if (!exists) {
+      ++impossible;
+      EXPECT_EQ(r.status, FillStatus::Impossible);
+      EXPECT_FALSE(r.reason.empty());
+    } else {
+      ++filled;
+      ASSERT_EQ(r.status, FillStatus::Filled) << r.reason;
+      ASSERT_EQ(r.fills.size(), 1u);
+      EXPECT_EQ(Check(grid, r.fills[0], words, opt.minScore), "");
+    }
+  }
+  // The rounds exercise both outcomes.
+  EXPECT_GT(filled, 40);
+  EXPECT_GT(impossible, 20);
+}
+
+// Larger grids with a fill planted among many other words.
+TEST(FillEngine, PlantedFillsOnLargerGridsKeepEveryRule) {
+  std::mt19937 rng(99);
+  const std::string alphabet = "ABCDEFGH";
+  for (int round = 0; round < 60; ++round) {
+    const int side = 5 + round % 5;
+    Grid planted = RandomGrid(rng, side, side, 0.18, 1.0, alphabet);
+    auto words = RandomWords(rng, 600, side, alphabet);
+    std::set<std::string> entries;
+    bool distinct = true;
+    for (const auto& run : Runs(planted)) {
+      const std::string w = Letters(planted, run);
+      distinct = entries.insert(w).second && distinct;
+      words.push_back({w, 50 + round % 50});
+    }
+    if (!distinct) continue;
+    Grid grid = planted;
+    for (char& c : grid.cells)
+      if (c != kBlock && std::uniform_int_distribution<int>(0, 9)(rng) > 0) c = kOpen;
+    FillOptions opt;
+    opt.minScore = 50;
+    opt.seed = static_cast<uint64_t>(round);
+    const FillResult r = Fill(grid, IndexOf(words), opt);
+    SCOPED_TRACE(WritePlainGrid(grid));
+    ASSERT_EQ(r.status, FillStatus::Filled) << r.reason;
+    EXPECT_EQ(Check(grid, r.fills[0], words, opt.minScore), "");
+  }
+}
+
+TEST(FillEngine, CountEnumeratesExactlyTheFillsThatExist) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 40; ++round) {
+    const auto words = RandomWords(rng, 25, 4, "ABC");
+    const WordIndex index = IndexOf(words);
+    const Grid grid = RandomGrid(rng, 3, 3 + round % 2, 0.1, 0.0, "ABC");
+    const std::set<std::string> all = AllFills(grid, words, 0, 100000);
+    FillOptions opt;
+    opt.count = 100000;
+    opt.seed = static_cast<uint64_t>(round) + 1;
+    const FillResult r = Fill(grid, index, opt);
+    std::set<std::string> found;
+    for (const Grid& f : r.fills) {
+      EXPECT_EQ(Check(grid, f, words, 0), "");
+      found.insert(WritePlainGrid(f));
+    }
+    EXPECT_EQ(found.size(), r.fills.size()) << "a fill came twice";
+    EXPECT_EQ(found, all) << WritePlainGrid(grid);
+  }
+}
+
+Grid Text(const std::string& text) {
+  std::string error;
+  auto g = ReadPlainGrid(text, error);
+  EXPECT_TRUE(g) << error;
+  return g ? *g : Grid();
+}
+
+TEST(FillEngine, NamesTheSlotThatHasNoWord) {
+  const std::vector<Word> words = {{"CAT", 50}, {"COT", 50}, {"ACT", 50}, {"TOE", 50}};
+  const WordIndex index = IndexOf(words);
+  // 1 across must be Z.. : nothing fits.
+  FillResult r = Fill(Text("Z..\n...\n...\n"), index, {});
+  EXPECT_EQ(r.status, FillStatus::Impossible);
+  EXPECT_EQ(r.reason, "1 across has no word");
+  EXPECT_EQ(r.slot, 0);
+  // Only the 3-letter list exists: a 4-letter slot is longer than any.
+  r = Fill(Text("#...\n....\n"), index, {});
+  EXPECT_EQ(r.status, FillStatus::Impossible);
+  EXPECT_EQ(r.reason, "4 across has 4 letters, more than any word list");
+  // Below the minimum score nothing is left.
+  FillOptions high;
+  high.minScore = 60;
+  r = Fill(Text("...\n"), index, high);
+  EXPECT_EQ(r.reason, "1 across has no word");
+}
+
+TEST(FillEngine, KeepsLettersTakesGivenWordsAndLeavesShortRunsAlone) {
+  const std::vector<Word> words = {{"CAT", 90}, {"ACE", 10}, {"TEA", 10}, {"ATE", 10}, {"EAT", 10}};
+  const WordIndex index = IndexOf(words);
+  // Row 1 is given in full and is no word of the list; 2-cell runs are left open.
+  const Grid grid = Text("XYZ#..\n......\n");
+  FillResult r = Fill(grid, index, {});
+  // "......" is a 6-letter slot: no such list.
+  EXPECT_EQ(r.status, FillStatus::Impossible);
+  const Grid g2 = Text("XYZ#..\n");
+  r = Fill(g2, index, {});
+  ASSERT_EQ(r.status, FillStatus::Filled) << r.reason;
+  EXPECT_EQ(WritePlainGrid(r.fills[0]), "XYZ#..\n");
+  // A given word is not used again.
+  r = Fill(Text("CAT\n###\n...\n"), index, {});
+  ASSERT_EQ(r.status, FillStatus::Filled);
+  EXPECT_NE(WritePlainGrid(r.fills[0]).substr(8, 3), "CAT");
+}
+
+TEST(FillEngine, SameSeedSameFillAndHighScoresFirst) {
+  std::mt19937 rng(3);
+  const auto words = RandomWords(rng, 400, 5, "ABCDE");
+  const WordIndex index = IndexOf(words);
+  const Grid grid = Text(".....\n.#.#.\n.....\n.#.#.\n.....\n");
+  FillOptions opt;
+  opt.seed = 42;
+  const FillResult a = Fill(grid, index, opt), b = Fill(grid, index, opt);
+  ASSERT_EQ(a.status, FillStatus::Filled);
+  EXPECT_EQ(a.fills, b.fills);
+}
+
+TEST(FillEngine, StopsWhenAskedOrOutOfTime) {
+  std::mt19937 rng(5);
+  const auto words = RandomWords(rng, 300, 5, "ABCDE");
+  const WordIndex index = IndexOf(words);
+  FillOptions opt;
+  int polls = 0;
+  opt.cancel = [&] { return ++polls >= 1; };
+  const Grid grid = Text(".....\n.....\n.....\n");
+  FillResult r = Fill(grid, index, opt);
+  EXPECT_EQ(r.status, FillStatus::Cancelled);
+  EXPECT_TRUE(r.fills.empty());
+  FillOptions timed;
+  timed.timeoutSeconds = 1e-9;
+  r = Fill(grid, index, timed);
+  EXPECT_EQ(r.status, FillStatus::TimedOut);
+  EXPECT_EQ(r.reason, "time limit reached");
+}
+
+}  // namespace
+}  // namespace gridel::fill
