@@ -14,6 +14,7 @@ const std::vector<Verb>& Verbs() {
       {"find", RunFind, "every word that fits a pattern such as c..t"},
       {"anagram", RunAnagram, "anagrams, sub-, super-anagrams and other letter searches"},
       {"cross", RunCross, "words for two crossing slots, grouped by the shared letter"},
+      {"fill", RunFill, "the open cells of a grid filled with words that cross correctly"},
       {"new", RunNew, "an empty frame file of 6 x 6 to 15 x 15"},
       {"export", RunExport, "a saved puzzle as ipuz, Across Lite .puz, PDF or SVG"},
       {"import", RunImport, "an ipuz or Across Lite puzzle as GRIDEL frame and puzzle files"},

@@ -17,6 +17,7 @@ using VerbFunction = int (*)(const std::vector<std::string>& args, std::ostream&
 int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunFill(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -16,6 +16,9 @@ class Frontend {
   virtual KeyCode WaitKey(Screen& screen) = 0;
   // The program is busy; a front end may show the screen now and then.
   virtual void Working(const Screen&) {}
+  // Whether Esc was pressed while the program was busy, without waiting: for a long operation
+  // the user may stop. Other keys pressed meanwhile are dropped.
+  virtual bool EscapePressed() { return false; }
   // Runs the user's interactive command shell and waits for it.
   virtual void RunShell(Screen& screen) = 0;
 };
@@ -29,6 +32,8 @@ class ScriptFrontend : public Frontend {
   void SetSteps(std::vector<ScriptStep> steps);
   void Append(std::vector<ScriptStep> steps);
   KeyCode WaitKey(Screen& screen) override;
+  // A script's next key, when it is Esc, is pressed while the program works (and used up).
+  bool EscapePressed() override;
   void RunShell(Screen& screen) override;
   size_t Remaining() const { return steps_.size() - next_; }
   int ShellRuns() const { return shellRuns_; }

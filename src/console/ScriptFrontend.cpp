@@ -33,6 +33,12 @@ KeyCode ScriptFrontend::WaitKey(Screen& screen) {
   throw KeysExhausted{};
 }
 
+bool ScriptFrontend::EscapePressed() {
+  if (next_ >= steps_.size() || steps_[next_].snap || steps_[next_].key != Key::Esc) return false;
+  ++next_;
+  return true;
+}
+
 void ScriptFrontend::RunShell(Screen&) {
   ++shellRuns_;
   if (shellCommand_.empty()) return;

@@ -127,6 +127,18 @@ void TerminalFrontend::Working(const Screen& screen) {
   Render(screen, false);
 }
 
+bool TerminalFrontend::EscapePressed() {
+  ThrowIfInterrupted();
+  if (!active_) return false;
+  bool escape = false;
+  nodelay(stdscr, TRUE);
+  wint_t ch = 0;
+  for (int rc; (rc = get_wch(&ch)) != ERR;)
+    if (rc == OK && ch == 27) escape = true;
+  nodelay(stdscr, FALSE);
+  return escape;
+}
+
 KeyCode TerminalFrontend::WaitKey(Screen& screen) {
   Render(screen, true);
   for (;;) {

@@ -13,6 +13,7 @@ class TerminalFrontend : public Frontend {
   ~TerminalFrontend() override;
   KeyCode WaitKey(Screen& screen) override;
   void Working(const Screen& screen) override;
+  bool EscapePressed() override;
   void RunShell(Screen& screen) override;
   // Leaves full-screen mode and gives the terminal back as it was.
   void Restore();

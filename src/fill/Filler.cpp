@@ -614,7 +614,9 @@ FillResult Search::Run() {
                                 " and its crossings"
                           : "no fill exists";
   } else {
-    r.reason = "only " + std::to_string(r.fills.size()) + " different fills exist";
+    r.reason = r.fills.size() == 1
+                   ? "only 1 fill exists"
+                   : "only " + std::to_string(r.fills.size()) + " different fills exist";
   }
   return finish(r);
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "builder/WordListFile.h"
+
 namespace gridel::fill {
 
 int LengthList::CountAtLeast(int minScore) const {
@@ -159,6 +161,19 @@ size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore) {
       word[n++] = c;
     }
     if (good && index.Add(std::string_view(word, n), score)) ++taken;
+  }
+  return taken;
+}
+
+size_t AddStoredList(WordIndex& index, int n, std::string_view text,
+                     const std::function<int(size_t line)>& scoreOf) {
+  const builder::Expanded list = builder::ExpandWords(text, n);
+  size_t taken = 0;
+  std::string word;
+  for (size_t i = 0; i < list.words.size(); ++i) {
+    word = list.words[i];
+    for (char& c : word) c = static_cast<char>(static_cast<unsigned char>(c) & 95u);
+    if (index.Add(word, scoreOf(i))) ++taken;
   }
   return taken;
 }

@@ -3,6 +3,7 @@
 // (highest first) and one bitset over them for every (position, letter).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,5 +66,11 @@ class WordIndex {
 // words without one get defaultScore). Hyphens, apostrophes and blanks inside a word are dropped;
 // lines with other characters are skipped. Returns the number of words taken.
 size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore);
+
+// Adds a word list of n-letter stored words (prefix-compressed lines; case and part marks are
+// folded away), line i scored scoreOf(i). Returns the number of words taken; a malformed list
+// throws the builder's FormatError.
+size_t AddStoredList(WordIndex& index, int n, std::string_view text,
+                     const std::function<int(size_t line)>& scoreOf);
 
 }  // namespace gridel::fill

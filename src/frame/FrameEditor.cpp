@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/ClueEditor.h"
+#include "frame/FillFrame.h"
 #include "frame/FrameFiles.h"
 #include "frame/FrameModel.h"
 #include "frame/HelpPanel.h"
@@ -208,6 +209,9 @@ bool HandleKey(Globals& g, EditorState& st, KeyCode& key) {
       break;
     case Key::F6:
       ToggleSymmetry(st);
+      break;
+    case Key::F9:
+      FillFrame(g, st);
       break;
     case Key::F1: {
       int group = 2;

@@ -50,6 +50,8 @@ struct EditorState {
   bool Symmetry = false;
   // Shown until the next key.
   EditorNotice Notice;
+  // F9 presses so far: each fill of a visit starts from a seed of its own.
+  int FillRuns = 0;
 };
 
 // Anything that cleared the screen took the frame's corner with it.

@@ -95,7 +95,7 @@ struct Reference {
   const std::vector<Word>& words;
   int minScore;
   size_t limit;
-  std::vector<std::vector<int>> runs = Runs(before);
+  std::vector<std::vector<int>> runs;
   std::set<std::string> found;
   std::multiset<std::string> used;
 
@@ -133,7 +133,7 @@ struct Reference {
 
 std::set<std::string> AllFills(const Grid& grid, const std::vector<Word>& words, int minScore,
                                size_t limit) {
-  Reference ref{grid, words, minScore, limit};
+  Reference ref{grid, words, minScore, limit, Runs(grid), {}, {}};
   Grid g = grid;
   ref.Search(g, 0);
   return ref.found;

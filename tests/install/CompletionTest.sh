@@ -36,7 +36,7 @@ expect() {  # offered words, command line...
 expect "anagram cross export fill find import new" gridel ""
 expect "fill find" gridel f
 expect "--dir --help --replay --snap-attrs --version --wordlists" gridel -
-expect "B.GRD a.grd c.Puz g h.GRD other sub" gridel fill ""
+expect "B.GRD a.grd c.Puz e.txt g h.GRD other sub" gridel fill ""
 expect "sub/inner.grd" gridel fill sub/
 expect "c.Puz d.ipuz other sub" gridel import ""
 expect "B a c g h" gridel export ""

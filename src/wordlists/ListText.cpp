@@ -1,0 +1,64 @@
+#include "wordlists/ListText.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "console/DosError.h"
+#include "wordlists/BuiltinLists.h"
+
+namespace gridel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> DiskBytes(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DosError{ErrorCode::PermissionDenied};
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw DosError{ErrorCode::DeviceIo};
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<ListText> ReadListText(Globals& g, int n) {
+  const std::string base = std::to_string(n) + "LETTER";
+  ListText list;
+  list.name = g.DrivePrefix + base + g.WordListExtension;
+  // Opening it through the file layer tells whether the list exists and, when it is not on
+  // disk, whether the built-in one stands in for it.
+  g.files.Abandon(1);
+  try {
+    g.files.Open(1, list.name, OpenMode::Input);
+  } catch (const DosError& e) {
+    if (e.code == ErrorCode::FileNotFound || e.code == ErrorCode::PathNotFound) return std::nullopt;
+    throw;
+  }
+  g.files.Close(1);
+  const fs::path path = g.files.Resolve(list.name);
+  std::string scoreBytes;
+  if (auto bytes = DiskBytes(path)) {
+    list.text = std::move(*bytes);
+    for (const char* ext : {".SCO", ".sco"}) {
+      fs::path side = path;
+      side.replace_extension(ext);
+      if (auto s = DiskBytes(side)) {
+        scoreBytes = std::move(*s);
+        break;
+      }
+    }
+  } else {
+    const auto text = BuiltinWordList(base + ".WLF");
+    if (!text) return std::nullopt;
+    list.text = std::string(*text);
+    if (const auto s = BuiltinWordList(base + ".SCO")) scoreBytes = std::string(*s);
+  }
+  list.scores = ReadScores(list.text, scoreBytes);
+  return list;
+}
+
+}  // namespace gridel

@@ -1,0 +1,23 @@
+#pragma once
+// A whole word list in memory with its scores, for the code that wants every word of a length at
+// once (the grid filler) rather than a scan.
+#include <optional>
+#include <string>
+
+#include "shell/Globals.h"
+#include "wordlists/Scores.h"
+
+namespace gridel {
+
+struct ListText {
+  std::string name;  // "9LETTER.WLF", with the drive prefix
+  std::string text;  // the file's bytes
+  ScoreTable scores;
+};
+
+// nLETTER.WLF under the drive prefix, with the scores of nLETTER.SCO beside it: from the disk, or
+// the built-in list where the file layer serves that one instead. nullopt when there is no such
+// list; other failures of the file layer throw DosError.
+std::optional<ListText> ReadListText(Globals& g, int n);
+
+}  // namespace gridel

@@ -1,0 +1,165 @@
+// gridel fill: its outputs in both grid forms, its statuses and its messages.
+#include <map>
+
+#include "cli/CliFixture.h"
+#include "fill/FillGrid.h"
+#include "fill/GridText.h"
+#include "fill/WordIndex.h"
+#include "wordlists/Scores.h"
+
+namespace gridel::test {
+namespace {
+
+// A 3 x 3 square (CAT ORE WED across, COW ARE TED down) among other words.
+const char* const kWords =
+    "cat\nore\nwed\ncow\nare\nted\nzzz 90\nbee\nqua 10\nact\nfoo bar\nre-do\n";
+
+// The entries of a plain filled grid: the runs of 3 or more cells.
+Strings Entries(const std::string& rows) {
+  std::string error;
+  const auto g = fill::ReadPlainGrid(rows, error);
+  Strings entries;
+  if (!g) return {"unreadable: " + error};
+  for (const fill::Slot& s : fill::FindSlots(*g)) entries.push_back(fill::SlotText(*g, s));
+  return entries;
+}
+
+struct FillWorld {
+  TempDir dir;
+  FillWorld() { WriteFile(dir / "words.txt", kWords); }
+  CliRun Run(Strings args, const std::string& env = "") const {
+    args.insert(args.begin(), "fill");
+    return RunGridel(dir, args, env);
+  }
+};
+
+TEST(FillCommand, FillsAPlainGridFromAWordList) {
+  FillWorld w;
+  WriteFile(w.dir / "g.txt", "...\n...\n...\n");
+  const CliRun r = w.Run({"g.txt", "--words", "words.txt", "--min-score", "20"});
+  ASSERT_EQ(r.status, 0) << r.raw << ReadFile(w.dir / "stderr.txt");
+  // The square either way round.
+  EXPECT_TRUE(r.raw == "CAT\nORE\nWED\n" || r.raw == "COW\nARE\nTED\n") << r.raw;
+  EXPECT_TRUE(r.err.empty());
+  // A letter given elsewhere has no fill.
+  WriteFile(w.dir / "g.txt", "..X\n...\n...\n");
+  const CliRun none = w.Run({"g.txt", "--words", "words.txt"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, Strings{"gridel fill: no fill: 1 across has no word"});
+  EXPECT_TRUE(none.raw.empty());
+}
+
+TEST(FillCommand, FrameFilesComeBackAsFrameRowsAndOutputFilesAreNumbered) {
+  FillWorld w;
+  WriteFile(w.dir / "g.GRD", " a \r\n   \r\n   \r\n");
+  CliRun r = w.Run({"g.GRD", "--words", "words.txt"});
+  ASSERT_EQ(r.status, 0) << ReadFile(w.dir / "stderr.txt");
+  EXPECT_EQ(r.raw, "CAT\r\nORE\r\nWED\r\n");
+  // Blocks and cells outside any slot keep their form.
+  WriteFile(w.dir / "h.grd", "+ZZZ\r\n+  +\r\n++++\r\n++++\r\n");
+  r = w.Run({"h.grd", "--words", "words.txt", "-o", "out.grd"});
+  ASSERT_EQ(r.status, 0) << ReadFile(w.dir / "stderr.txt");
+  EXPECT_TRUE(r.raw.empty());
+  EXPECT_EQ(ReadFile(w.dir / "out.grd"), "+ZZZ\r\n+  +\r\n++++\r\n++++\r\n");
+  // Two different fills of one open row: the second goes to a numbered name.
+  WriteFile(w.dir / "row.txt", "...\n");
+  r = w.Run(
+      {"row.txt", "--words", "words.txt", "--count", "2", "-o", "out.txt", "--min-score", "95"});
+  EXPECT_EQ(r.status, 1) << "no word scores 95";
+  r = w.Run({"row.txt", "--words", "words.txt", "--count", "2", "--output", "out.txt"});
+  ASSERT_EQ(r.status, 0);
+  const std::string first = ReadFile(w.dir / "out.txt"), second = ReadFile(w.dir / "out-2.txt");
+  EXPECT_EQ(first, "ZZZ\n") << "the best scored word first";
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second.size(), 4u);
+  // Asked for more fills than exist: the ones there are, and why no more.
+  r = w.Run({"row.txt", "--words", "words.txt", "--count", "50", "--min-score", "60"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.raw, "ZZZ\n");
+  EXPECT_EQ(r.err, Strings{"gridel fill: only 1 fill exists"});
+}
+
+TEST(FillCommand, BundledVocabularyFillsWithNoEntryBelowTheDefaultMinimum) {
+  TempDir dir;
+  WriteFile(dir / "g.txt", ".....\n.#.#.\n.....\n.#.#.\n.....\n");
+  const CliRun r = RunGridel(dir, {"fill", "g.txt"}, "XDG_DATA_HOME=" + (dir / "xdg").string());
+  ASSERT_EQ(r.status, 0) << ReadFile(dir / "stderr.txt");
+  // The scores of the bundled lists, read independently.
+  std::map<std::string, int> best;
+  for (int n : {3, 5}) {
+    const fs::path base = fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists";
+    const std::string list = ReadFile(base / (std::to_string(n) + "LETTER.WLF"));
+    const ScoreTable scores = ReadScores(list, ReadFile(base / (std::to_string(n) + "LETTER.SCO")));
+    ASSERT_FALSE(scores.stale);
+    fill::WordIndex one;
+    fill::AddStoredList(one, n, list, [&](size_t i) { return ScoreOf(scores, i); });
+    one.Finish();
+    for (const std::string& e : Entries(r.raw))
+      if (static_cast<int>(e.size()) == n) best[e] = one.ScoreOf(e);
+  }
+  ASSERT_EQ(best.size(), 6u) << r.raw;
+  for (const auto& [entry, score] : best) EXPECT_GE(score, kDefaultMinScore) << entry;
+}
+
+TEST(FillCommand, StaleScoresAreIgnoredWithOneWarning) {
+  FillWorld w;
+  fs::create_directories(w.dir / "lists");
+  WriteFile(w.dir / "lists" / "3LETTER.WLF",
+            Lines(Compress({"are", "cat", "cow", "ore", "ted", "wed"})));
+  WriteFile(w.dir / "lists" / "3LETTER.SCO", "GSCO-not-a-score-file");
+  WriteFile(w.dir / "g.txt", ".A.\n...\n...\n");
+  const CliRun r = w.Run({"g.txt", "--wordlists", (w.dir / "lists").string()});
+  ASSERT_EQ(r.status, 0) << ReadFile(w.dir / "stderr.txt");
+  EXPECT_EQ(r.raw, "CAT\nORE\nWED\n");
+  ASSERT_EQ(r.err.size(), 1u);
+  EXPECT_EQ(r.err[0].rfind("gridel fill: warning: the scores beside 3LETTER.WLF do not fit it", 0),
+            0u)
+      << r.err[0];
+}
+
+TEST(FillCommand, TimesOutWithAReason) {
+  FillWorld w;
+  WriteFile(w.dir / "g.txt", "...\n...\n...\n");
+  const CliRun r = w.Run({"g.txt", "--words", "words.txt", "--timeout", "0.000001"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, Strings{"gridel fill: no fill: time limit reached"});
+}
+
+TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
+  FillWorld w;
+  WriteFile(w.dir / "bad.txt", "..#\n.x?\n");
+  WriteFile(w.dir / "ragged.txt", "...\n....\n");
+  WriteFile(w.dir / "big.txt", std::string(22, '.') + "\n");
+  WriteFile(w.dir / "short.grd", "   \r\n   \r\n");
+  WriteFile(w.dir / "g.txt", "...\n");
+  const struct {
+    Strings args;
+    std::string message;
+  } cases[] = {
+      {{"bad.txt"},
+       "gridel fill: bad.txt: line 2, column 3: \"?\" is not # (a block), . (an open cell) or a "
+       "letter"},
+      {{"ragged.txt"}, "gridel fill: ragged.txt: line 2: 4 cells where line 1 has 3"},
+      {{"big.txt"}, "gridel fill: big.txt: 1 x 22 cells; a grid has at most 21 x 21"},
+      {{"short.grd"}, "gridel fill: short.grd: 2 rows for a frame of 3 x 3"},
+      {{"none.txt"}, "gridel fill: none.txt: cannot be read"},
+      {{"g.txt", "--words", "none.txt"}, "gridel fill: none.txt: cannot be read"},
+      {{"g.txt", "--min-score", "101"}, "gridel fill: --min-score 101: 0 to 100"},
+      {{"g.txt", "--seed", "x"}, "gridel fill: --seed x: not a number"},
+      {{"g.txt", "--count", "0"}, "gridel fill: --count 0: 1 to 100000"},
+      {{"g.txt", "--timeout", "0"}, "gridel fill: --timeout 0: a number of seconds above 0"},
+      {{"g.txt", "--words", "w", "--wordlists", "d"},
+       "gridel fill: --words and --wordlists: choose one"},
+      {{}, "gridel fill: no grid file given (gridel fill GRID.TXT)"},
+      {{"g.txt", "h.txt"}, "gridel fill: one grid file only; extra argument h.txt"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = w.Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, Strings{c.message});
+    EXPECT_TRUE(r.raw.empty());
+  }
+}
+
+}  // namespace
+}  // namespace gridel::test
