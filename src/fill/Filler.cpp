@@ -14,9 +14,6 @@ using Clock = std::chrono::steady_clock;
 // Restarts: the first run may fail this often, each next one this much more.
 constexpr double kFirstRunFailures = 64;
 constexpr double kRunGrowth = 1.5;
-// A word's score counts this much against the (log2) product of the words it leaves its
-// crossings: ten points of score weigh as much as doubling the crossings' choice.
-constexpr double kScoreWeight = 0.1;
 // Random weight added to each candidate's merit, so that restarts try other words.
 constexpr double kValueNoise = 0.6;
 // Candidates weighed per choice at most (the best scored come first).
@@ -478,7 +475,8 @@ int Search::ChooseWord(int s) {
   for (int b = st.lo; b <= st.hi && seen < kMaxCandidates; ++b)
     for (uint64_t bits = d[b]; bits && seen < kMaxCandidates; bits &= bits - 1, ++seen) {
       const int w = b * 64 + std::countr_zero(bits);
-      double key = kScoreWeight * L.scores[static_cast<size_t>(w)] + kValueNoise * rng_.Uniform();
+      double key =
+          opt_.scoreWeight * L.scores[static_cast<size_t>(w)] + kValueNoise * rng_.Uniform();
       for (int p : open) key += counts_[static_cast<size_t>(p) * kLetters + L.Letter(w, p)];
       if (best < 0 || key > bestKey) {
         best = w;

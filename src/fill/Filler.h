@@ -30,6 +30,9 @@ struct FillOptions {
   uint64_t seed = 1;
   double timeoutSeconds = 0;  // 0: no limit
   int count = 1;              // fills wanted, each different
+  // How much a word's score counts against the (log2) number of words it leaves its crossings:
+  // at 0.1, ten points of score weigh as much as doubling the crossings' choice.
+  double scoreWeight = 0.1;
   // Polled now and then: true stops the search.
   std::function<bool()> cancel;
   // Called now and then while the search runs.

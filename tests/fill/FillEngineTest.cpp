@@ -99,6 +99,24 @@ struct Reference {
   std::set<std::string> found;
   std::multiset<std::string> used;
 
+  // Prunes nothing but dead ends: some word (or the given letters) still fits every run.
+  bool EveryRunCanStillFit(const Grid& g) const {
+    for (const auto& run : runs) {
+      const std::string pattern = Letters(g, run);
+      if (pattern.find(kOpen) == std::string::npos) continue;
+      bool any = false;
+      for (const Word& w : words) {
+        if (w.letters.size() != run.size() || w.score < minScore) continue;
+        bool fits = true;
+        for (size_t i = 0; i < run.size() && fits; ++i)
+          fits = pattern[i] == kOpen || pattern[i] == w.letters[i];
+        if ((any = fits)) break;
+      }
+      if (!any) return false;
+    }
+    return true;
+  }
+
   void Search(Grid& g, size_t k) {
     if (found.size() >= limit) return;
     if (k == runs.size()) {
@@ -124,7 +142,7 @@ struct Reference {
       if (!fits) continue;
       for (size_t i = 0; i < run.size(); ++i) g.cells[static_cast<size_t>(run[i])] = w.letters[i];
       used.insert(w.letters);
-      Search(g, k + 1);
+      if (EveryRunCanStillFit(g)) Search(g, k + 1);
       used.erase(used.find(w.letters));
       for (size_t i = 0; i < run.size(); ++i) g.cells[static_cast<size_t>(run[i])] = pattern[i];
     }
@@ -176,11 +194,11 @@ Grid RandomGrid(std::mt19937& rng, int rows, int cols, double blocks, double fix
 TEST(FillEngine, RandomGridsKeepEveryRuleAndAgreeWithExhaustiveSearch) {
   std::mt19937 rng(20261222);
   int filled = 0, impossible = 0;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 300; ++round) {
     const std::string alphabet = round % 2 ? "ABCDE" : "ABC";
-    const auto words = RandomWords(rng, 20 + round % 40, 4, alphabet);
+    const auto words = RandomWords(rng, 20 + round % 60, 5, alphabet);
     const WordIndex index = IndexOf(words);
-    const int rows = 3 + round % 2, cols = 3 + (round / 2) % 2;
+    const int rows = 3 + round % 3, cols = 3 + (round / 3) % 3;
     const Grid grid = RandomGrid(rng, rows, cols, 0.15, round % 4 == 0 ? 0.15 : 0.0, alphabet);
     FillOptions opt;
     opt.minScore = round % 5 == 0 ? 40 : 0;
@@ -200,8 +218,8 @@ TEST(FillEngine, RandomGridsKeepEveryRuleAndAgreeWithExhaustiveSearch) {
     }
   }
   // The rounds exercise both outcomes.
-  EXPECT_GT(filled, 40);
-  EXPECT_GT(impossible, 20);
+  EXPECT_GT(filled, 60);
+  EXPECT_GT(impossible, 30);
 }
 
 // Larger grids with a fill planted among many other words.
