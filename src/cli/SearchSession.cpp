@@ -205,12 +205,15 @@ bool EntryLines::operator()(std::string_view entry) {
   if (score < how.minScore) return true;
   ++found;
   if (how.count) return true;
-  // Lines are put together in one buffer that goes out in large pieces.
+  // Lines are put together in one buffer that goes out in large pieces; a display form is
+  // written straight into it.
   const size_t at = pending.size();
   if (how.stored) {
     AppendStoredNotation(pending, entry);
   } else {
-    AppendDisplayForm(pending, entry, false);  // without the leading blank
+    pending.resize(at + DisplayRoom(entry));
+    char* end = WriteDisplayForm(pending.data() + at, entry, false);  // without the blank
+    pending.resize(static_cast<size_t>(end - pending.data()));
   }
   // A byte that is no letter of a valid list (a CR, a control code behind a part mark, a byte
   // of another character set) shows as "?": one entry is always one line of plain text.

@@ -89,39 +89,41 @@ void Display(std::string_view t, Put&& put) {
 
 }  // namespace
 
-void AppendDisplayForm(std::string& out, std::string_view entry, bool leadingBlank) {
+char* WriteDisplayForm(char* to, std::string_view entry, bool leadingBlank) {
   const size_t last = entry.find_last_not_of(' ');
   const std::string_view t =
       last == std::string_view::npos ? std::string_view() : entry.substr(0, last + 1);
-  // A character gives at most two (a part mark and its letter), a suffix three more.
-  char buffer[256];
-  if (t.size() >= 4 && t.size() <= 64) {
+  char* p = to;
+  if (leadingBlank) *p++ = ' ';
+  if (t.size() >= 4) {
     // Most entries are one word of plain letters: lower case, a capital first for the
     // capitalised categories.
     bool plain = true;
     for (char c : t)
       plain &= static_cast<unsigned char>(c) >= 65 && static_cast<unsigned char>(c) < 128;
     if (plain) {
-      char* p = buffer;
-      if (leadingBlank) *p++ = ' ';
       const auto first = static_cast<unsigned char>(t[0]);
       *p++ = IsCapital(static_cast<unsigned char>(t[t.size() - 3]))
                  ? UpperAscii(static_cast<char>(first))
                  : static_cast<char>(first);
       for (size_t i = 1; i < t.size(); ++i) *p++ = static_cast<char>(t[i] | 32);
-      out.append(buffer, static_cast<size_t>(p - buffer));
-      return;
+      return p;
     }
   }
-  if (2 * t.size() + 4 <= sizeof buffer) {
-    char* p = buffer;
-    if (leadingBlank) *p++ = ' ';
-    Display(t, [&p](char c) { *p++ = c; });
-    out.append(buffer, static_cast<size_t>(p - buffer));
+  Display(t, [&p](char c) { *p++ = c; });
+  return p;
+}
+
+void AppendDisplayForm(std::string& out, std::string_view entry, bool leadingBlank) {
+  char buffer[256];
+  if (DisplayRoom(entry) <= sizeof buffer) {
+    out.append(buffer, static_cast<size_t>(WriteDisplayForm(buffer, entry, leadingBlank) - buffer));
     return;
   }
-  if (leadingBlank) out += ' ';
-  Display(t, [&out](char c) { out += c; });
+  const size_t at = out.size();
+  out.resize(at + DisplayRoom(entry));
+  out.resize(
+      static_cast<size_t>(WriteDisplayForm(out.data() + at, entry, leadingBlank) - out.data()));
 }
 
 std::string DisplayForm(std::string_view entry) {
