@@ -316,7 +316,7 @@ TEST(FillEngine, KeepsLettersTakesGivenWordsAndLeavesShortRunsAlone) {
   EXPECT_NE(WritePlainGrid(r.fills[0]).substr(8, 3), "CAT");
 }
 
-TEST(FillEngine, SameSeedSameFillAndHighScoresFirst) {
+TEST(FillEngine, SameSeedSameFill) {
   std::mt19937 rng(3);
   const auto words = RandomWords(rng, 400, 5, "ABCDE");
   const WordIndex index = IndexOf(words);
