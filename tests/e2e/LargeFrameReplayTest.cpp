@@ -70,5 +70,62 @@ TEST(LargeFrameReplay, NewFifteenMadeCluedSolvedAndPrinted) {
             std::string::npos);
 }
 
+// The blocked grid of a daily puzzle, open cells empty, as a frame file.
+std::string DailyFrame() {
+  const std::vector<std::string> pattern = {
+      "....#.....#....", "....#.....#....", "...............", "......##.......",
+      "###.....#......", "............###", ".....#.....#...", "....#.....#....",
+      "...#.....#.....", "###............", "......#.....###", ".......##......",
+      "...............", "....#.....#....", "....#.....#...."};
+  std::vector<std::string> rows;
+  for (std::string r : pattern) {
+    for (char& ch : r) ch = ch == '#' ? '+' : ' ';
+    rows.push_back(r);
+  }
+  return Lines(rows);
+}
+
+TEST(LargeFrameReplay, SymmetricBlocksSlotCheckAndFillFromTheBundledVocabulary) {
+  TempDir dir;
+  fs::create_directories(dir / "words");
+  for (const auto& f : fs::directory_iterator(fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists"))
+    fs::copy_file(f.path(), dir / "words" / f.path().filename());
+  WriteFile(dir / "DAILY.GRD", DailyFrame());
+  // A symmetric block pair laid and taken back in one undo; the slot check; the fill; then the
+  // fill taken back, and done again and saved.
+  const std::string keys =
+      "F<Down><Enter>daily<Enter><F6><Right><Right><Enter><snap><Ctrl+Z><snap><F2><snap><Left>"
+      "<F9><snap><Ctrl+Z><snap><F9><F7>daily<Enter><Esc>Y<Esc>X";
+  ReplayRun r = Replay(dir, keys);
+  ASSERT_EQ(r.status, 0);
+
+  // (1, 3) and, rotated about the centre, (15, 13).
+  auto pair = r.Snap(0);
+  ASSERT_EQ(pair.size(), 25u);
+  EXPECT_NE(pair[1].find("│→    █   █           █        │"), std::string::npos);
+  EXPECT_NE(pair[15].find("││        █           █   █    │"), std::string::npos);
+  auto undone = r.Snap(1);
+  EXPECT_NE(undone[1].find("│→        █           █        │"), std::string::npos);
+  EXPECT_NE(undone[15].find("││        █           █        │"), std::string::npos);
+
+  EXPECT_EQ(r.Snap(2)[24].substr(0, 24), "Every slot can be filled");
+
+  // The fill's letters on screen; Ctrl+Z empties the cells again.
+  auto filled = r.Snap(3);
+  EXPECT_NE((filled[23] + filled[24]).find("Frame filled: Ctrl+Z takes the fill back"),
+            std::string::npos);
+  EXPECT_EQ(filled[1].find("│→        █"), std::string::npos);
+  EXPECT_NE(r.Snap(4)[1].find("│→        █           █        │"), std::string::npos);
+
+  // Saved filled: every cell of DAILY.GRD is a letter or a block.
+  const std::string grd = ReadFile(dir / "DAILY.GRD");
+  ASSERT_EQ(grd.size(), 15u * 17u);
+  for (size_t i = 0; i < grd.size(); ++i) {
+    if (i % 17 >= 15) continue;
+    const char ch = grd[i];
+    EXPECT_TRUE(ch == '+' || (ch >= 'A' && ch <= 'Z')) << i;
+  }
+}
+
 }  // namespace
 }  // namespace gridel::test
