@@ -1,14 +1,11 @@
 #include "frame/SlotCheck.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 
-#include "console/Ascii.h"
 #include "console/DosError.h"
 #include "frame/FrameModel.h"
-#include "wordlists/BuiltinLists.h"
+#include "wordlists/ListText.h"
 #include "wordlists/Scores.h"
 
 namespace gridel {
@@ -20,37 +17,6 @@ constexpr int kMinSlot = 3;
 constexpr int kDeadFg = 15, kDeadBg = 4;
 constexpr int kUncheckedFg = 0, kUncheckedBg = 6;
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The scores of a list: from the side file beside it on disk, or, for a list the file layer
-// serves from the program's own vocabulary, from the built-in side file. None (every word the
-// default score) without a side file; one that does not fit the list is ignored by the reader.
-ScoreTable ScoresOf(const Globals& g, const std::string& listName, int length) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  try {
-    const fs::path list = g.files.Resolve(listName);
-    if (fs::is_regular_file(list, ec)) {
-      for (const char* ext : {".SCO", ".sco"}) {
-        fs::path side = list;
-        side.replace_extension(ext);
-        if (fs::is_regular_file(side, ec)) return ReadScores(FileBytes(list), FileBytes(side));
-      }
-      return ReadScores({}, {});
-    }
-  } catch (const DosError&) {
-    return ReadScores({}, {});
-  }
-  const std::string base = std::to_string(length) + "LETTER";
-  const auto text = BuiltinWordList(UpperAscii(base + g.WordListExtension));
-  const auto side = BuiltinWordList(base + ".SCO");
-  if (g.DrivePrefix.empty() && text && side) return ReadScores(*text, *side);
-  return ReadScores({}, {});
-}
-
 std::string Plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -59,30 +25,32 @@ std::string Plural(int n, const char* one, const char* many) {
 
 std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore) {
   if (length < 1 || length > kFrameSizeMax) return std::nullopt;
-  const std::string name = g.DrivePrefix + std::to_string(length) + "LETTER" + g.WordListExtension;
+  std::optional<ListText> list;
+  try {
+    list = ReadListText(g, length);
+  } catch (const DosError&) {
+    // A list that cannot be read is reported like a missing one, never passed as fillable.
+  }
+  if (!list) return std::nullopt;
   const auto n = static_cast<size_t>(length);
   std::string words;
-  const ScoreTable scores = ScoresOf(g, name, length);
-  try {
-    g.files.Abandon(1);
-    g.files.Open(1, name, OpenMode::Input);
-    std::string word(n, ' ');
-    bool started = false;
-    for (size_t index = 0;; ++index) {
-      std::string_view line = g.files.ReadLineView(1);
-      if (line.empty()) break;
-      // A line longer than the list's words counts as its last n characters, as in the scan.
-      if (line.size() > n) line.remove_prefix(line.size() - n);
-      if (line.size() == n) started = true;
-      if (!started) continue;
-      std::copy(line.begin(), line.end(), word.begin() + static_cast<long>(n - line.size()));
-      if (ScoreOf(scores, index) < minScore) continue;
-      for (char c : word) words += static_cast<char>(static_cast<unsigned char>(c) & 95u);
-    }
-    g.files.Close(1);
-  } catch (const DosError&) {
-    g.files.Abandon(1);
-    return std::nullopt;
+  std::string word(n, ' ');
+  bool started = false;
+  std::string_view text = list->text;
+  for (size_t index = 0; !text.empty(); ++index) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // The list ends at its first empty line; a line longer than the list's words counts as its
+    // last n characters, as in the scan.
+    if (line.empty()) break;
+    if (line.size() > n) line.remove_prefix(line.size() - n);
+    if (line.size() == n) started = true;
+    if (!started) continue;
+    std::copy(line.begin(), line.end(), word.begin() + static_cast<long>(n - line.size()));
+    if (ScoreOf(list->scores, index) < minScore) continue;
+    for (char c : word) words += static_cast<char>(static_cast<unsigned char>(c) & 95u);
   }
   return words;
 }

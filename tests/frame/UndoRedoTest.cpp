@@ -77,12 +77,17 @@ TEST(UndoRedo, EveryKindOfChangeIsOneStep) {
       {"word from the search window (Enter)", slot, "/<Down><Enter>", {1, 4}},
       {"word from the search window (Tab)", slot + "/<Esc><Down><Home>", "<Tab><Enter>", {2, 1}},
       {"word from a result file (F5)", "6<Down>", "<F5>res<Enter><Enter>", {2, 1}},
+      // A 3 x 3 corner of a frame file that the 3-letter words fill one way only.
+      {"fill (F9)", "<Down><Enter>SQ<Enter><Right>", "<F9>", {1, 2}},
   };
   for (const Case& k : cases) {
     EditorRun e(k.setup + "<snap>" + k.change + "<snap><Ctrl+Z><snap><Ctrl+Y><snap><Ctrl+Z>",
                 [](World& w) {
                   FiveLetterWords(w);
                   WriteFile(w.work() / "RES.SEQ", Lines({"abcd", "wxyz"}));
+                  w.WordList(3, {"are", "bee", "cat", "cow", "ore", "ted", "wed", "zoo"});
+                  WriteFile(w.work() / "SQ.GRD",
+                            Lines({"   +++", " R +++", "   +++", "++++++", "++++++", "++++++"}));
                 });
     ASSERT_TRUE(e.exhausted) << k.what;
     const auto& s = e.w.snaps;
