@@ -63,7 +63,11 @@ void SetUp(Session& s, const ParsedOptions& a) {
   s.g.files.SetPlaces(PlacesFor(opts, isDefault));
   // The default directory is read as it stands: a list it lacks comes from the built-in text
   // instead of being written there first, so a search leaves no files behind.
-  if (isDefault) s.g.files.SetBuiltinSource(BuiltinWordList);
+  if (isDefault) {
+    s.g.files.SetBuiltinSource(BuiltinWordList);
+    // An untouched copy of an earlier version's list would hide the current vocabulary.
+    RefreshBundledCopies(s.g.files);
+  }
   s.g.frontend = &s.frontend;
   s.g.Batch = true;
 }

@@ -6,7 +6,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "console/Files.h"
 
@@ -56,7 +59,72 @@ bool WriteWhole(const fs::path& dir, const std::string& name, std::string_view t
   return ok;
 }
 
+// FNV-1a over the bytes: tells an untouched copy of a list an earlier GRIDEL put in the folder.
+uint64_t Fingerprint(std::string_view bytes) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (unsigned char b : bytes) h = (h ^ b) * 0x100000001b3ULL;
+  return h;
+}
+
+// The lists earlier versions wrote into the default folder: 4 to 7 letters, made from the flat
+// British English list before the vocabulary of every length. A copy still exactly so was never
+// edited and is brought up to date; one the user changed (F10, an editor) is left alone.
+constexpr uint64_t kEarlierBundled[] = {0x345d138490749887ULL, 0x699b71e91d289311ULL,
+                                        0xcb92030301c5b1d9ULL, 0x1ef79808eaea218dULL};
+
+bool IsEarlierBundled(std::string_view bytes) {
+  const uint64_t h = Fingerprint(bytes);
+  for (uint64_t known : kEarlierBundled)
+    if (h == known) return true;
+  return false;
+}
+
+// A regular file's bytes, or nullopt.
+std::optional<std::string> FileBytes(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The scores of a bundled list beside it, unless they are there already. False on failure.
+bool PutScores(Files& files, const fs::path& dir, int n) {
+  const std::string name = std::to_string(n) + "LETTER.SCO";
+  const auto scores = BuiltinWordList(name);
+  if (!scores) return true;
+  if (files.Exists(name)) {
+    const fs::path path = files.Resolve(name);
+    if (FileBytes(path) == std::optional<std::string>(std::string(*scores))) return true;
+    return WriteWhole(dir, path.filename().string(), *scores);
+  }
+  return WriteWhole(dir, name, *scores);
+}
+
 }  // namespace
+
+bool RefreshBundledCopies(Files& files) {
+  const fs::path dir = files.GetPlaces().wordListDir;
+  std::error_code ec;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return true;
+  bool ok = true;
+  for (int n = kMinBuiltinLength; n <= kMaxBuiltinLength; ++n) {
+    const std::string name = std::to_string(n) + "LETTER.WLF";
+    const auto text = BuiltinWordList(name);
+    if (!text || !files.Exists(name)) continue;
+    const fs::path path = files.Resolve(name);
+    const auto bytes = FileBytes(path);
+    if (!bytes) continue;
+    if (*bytes == *text) {
+      ok = PutScores(files, dir, n) && ok;
+    } else if (IsEarlierBundled(*bytes)) {
+      ok = WriteWhole(dir, path.filename().string(), *text) && PutScores(files, dir, n) && ok;
+    }
+  }
+  return ok;
+}
 
 std::optional<std::string_view> BuiltinWordList(const std::string& upperName) {
   char kind = 0;
@@ -77,6 +145,7 @@ void PrepareVocabulary(Files& files, bool isDefaultDir) {
     fs::create_directories(dir, ec);
     complete = fs::is_directory(dir, ec);
   }
+  if (complete) complete = RefreshBundledCopies(files);
   for (int n = kMinBuiltinLength; complete && n <= kMaxBuiltinLength; ++n) {
     const std::string name = std::to_string(n) + "LETTER.WLF";
     if (files.Exists(name)) continue;

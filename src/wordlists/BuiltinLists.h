@@ -19,6 +19,11 @@ std::optional<std::string_view> BuiltinWordList(const std::string& upperName);
 namespace gridel {
 class Files;
 // Start-up: serves the built-in lists through the file layer, and in the default vocabulary
-// directory writes those that are missing.
+// directory writes those that are missing and brings up to date those an earlier version put
+// there that nobody has changed since.
 void PrepareVocabulary(Files& files, bool isDefaultDir);
+// In the default vocabulary directory: replaces each list that is an untouched copy of one an
+// earlier version bundled, and puts the scores beside each list that is the bundled one. Lists
+// the user changed, and lists that are missing, are left as they are. False if a write failed.
+bool RefreshBundledCopies(Files& files);
 }  // namespace gridel

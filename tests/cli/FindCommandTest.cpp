@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "cli/CliFixture.h"
+#include "wordlists/BuiltinLists.h"
 
 namespace gridel::test {
 namespace {
@@ -157,6 +158,21 @@ TEST(FindCommand, WordListsFromTheEnvironmentOrTheDefaultDirectory) {
   r = RunGridel(f.dir, {"find", "p..is", "--count"}, env);
   EXPECT_EQ(r.status, 0);
   EXPECT_GT(std::atoi(r.out.at(0).c_str()), 3);
+}
+
+TEST(FindCommand, AnUntouchedListOfAnEarlierVersionInTheDefaultDirectoryIsBroughtUpToDate) {
+  Fixture f;
+  const fs::path lists = f.dir / "xdg" / "gridel" / "wordlists";
+  fs::create_directories(lists);
+  fs::copy_file(
+      fs::path(GRIDEL_SOURCE_DIR) / "tests" / "wordlists" / "fixtures" / "earlier-4LETTER.WLF",
+      lists / "4LETTER.WLF");
+  // The earlier list held the abbreviation; the current vocabulary leaves it out.
+  const CliRun r =
+      RunGridel(f.dir, {"find", "bldg"}, "XDG_DATA_HOME=" + Quoted((f.dir / "xdg").string()));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.err.empty());
+  EXPECT_TRUE(ReadFile(lists / "4LETTER.WLF") == *BuiltinWordList("4LETTER.WLF"));
 }
 
 TEST(FindCommand, HelpAndNoTerminal) {

@@ -85,6 +85,37 @@ TEST(VocabularyStart, ListsAlreadyThereAreKept) {
   EXPECT_EQ(Results(w), std::vector<std::string>{"zebra"});
 }
 
+// The 4-letter list as an earlier version of GRIDEL put it into the default directory.
+std::string EarlierFourLetterList() {
+  return ReadFile(fs::path(GRIDEL_SOURCE_DIR) / "tests" / "wordlists" / "fixtures" /
+                  "earlier-4LETTER.WLF");
+}
+
+TEST(VocabularyStart, UntouchedListsOfAnEarlierVersionAreBroughtUpToDate) {
+  World w;
+  const std::string earlier = EarlierFourLetterList();
+  ASSERT_GT(earlier.size(), 30000u);
+  WriteFile(w.words() / Name(4), earlier);
+  // A list of the user's own, and a current one without its scores.
+  WriteFile(w.words() / "5letter.wlf", "zebra\r\n");
+  WriteFile(w.words() / Name(6), std::string(*BuiltinWordList(Name(6))));
+  PrepareVocabulary(w.g.files, true);
+  EXPECT_TRUE(ReadFile(w.words() / Name(4)) == *BuiltinWordList(Name(4)));
+  EXPECT_TRUE(ReadFile(w.words() / ScoreName(4)) == *BuiltinWordList(ScoreName(4)));
+  EXPECT_TRUE(ReadFile(w.words() / ScoreName(6)) == *BuiltinWordList(ScoreName(6)));
+  EXPECT_EQ(ReadFile(w.words() / "5letter.wlf"), "zebra\r\n");
+  EXPECT_FALSE(fs::exists(w.words() / ScoreName(5)));
+}
+
+TEST(VocabularyStart, AnEarlierListTheUserChangedIsKept) {
+  World w;
+  const std::string edited = EarlierFourLetterList() + "zzzz\r\n";
+  WriteFile(w.words() / "4letter.wlf", edited);
+  PrepareVocabulary(w.g.files, true);
+  EXPECT_EQ(ReadFile(w.words() / "4letter.wlf"), edited);
+  EXPECT_FALSE(fs::exists(w.words() / ScoreName(4)));
+}
+
 TEST(VocabularyStart, ANamedDirectoryIsUsedAsItIs) {
   World w;
   PrepareVocabulary(w.g.files, false);
