@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
+#include "console/Ascii.h"
 #include "console/Files.h"
 
 namespace gridel {
@@ -72,6 +74,15 @@ uint64_t Fingerprint(std::string_view bytes) {
 constexpr uint64_t kEarlierBundled[] = {0x345d138490749887ULL, 0x699b71e91d289311ULL,
                                         0xcb92030301c5b1d9ULL, 0x1ef79808eaea218dULL};
 
+// Their sizes, so that a list of any other size is known to be none of them unread.
+constexpr uintmax_t kEarlierBundledSizes[] = {31466, 69244, 127655, 202049};
+
+bool IsEarlierBundledSize(uintmax_t size) {
+  for (uintmax_t known : kEarlierBundledSizes)
+    if (size == known) return true;
+  return false;
+}
+
 bool IsEarlierBundled(std::string_view bytes) {
   const uint64_t h = Fingerprint(bytes);
   for (uint64_t known : kEarlierBundled)
@@ -90,15 +101,24 @@ std::optional<std::string> FileBytes(const fs::path& path) {
   return bytes;
 }
 
+// The files of the folder by their names in upper case (names are matched without regard to
+// case), from one listing.
+std::map<std::string, fs::path> FolderFiles(const fs::path& dir) {
+  std::map<std::string, fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    found.emplace(UpperAscii(it->path().filename().string()), it->path());
+  return found;
+}
+
 // The scores of a bundled list beside it, unless they are there already. False on failure.
-bool PutScores(Files& files, const fs::path& dir, int n) {
+bool PutScores(const std::map<std::string, fs::path>& folder, const fs::path& dir, int n) {
   const std::string name = std::to_string(n) + "LETTER.SCO";
   const auto scores = BuiltinWordList(name);
   if (!scores) return true;
-  if (files.Exists(name)) {
-    const fs::path path = files.Resolve(name);
-    if (FileBytes(path) == std::optional<std::string>(std::string(*scores))) return true;
-    return WriteWhole(dir, path.filename().string(), *scores);
+  if (const auto it = folder.find(name); it != folder.end()) {
+    if (FileBytes(it->second) == std::optional<std::string>(std::string(*scores))) return true;
+    return WriteWhole(dir, it->second.filename().string(), *scores);
   }
   return WriteWhole(dir, name, *scores);
 }
@@ -109,18 +129,27 @@ bool RefreshBundledCopies(Files& files) {
   const fs::path dir = files.GetPlaces().wordListDir;
   std::error_code ec;
   if (dir.empty() || !fs::is_directory(dir, ec)) return true;
+  const auto folder = FolderFiles(dir);
   bool ok = true;
   for (int n = kMinBuiltinLength; n <= kMaxBuiltinLength; ++n) {
     const std::string name = std::to_string(n) + "LETTER.WLF";
     const auto text = BuiltinWordList(name);
-    if (!text || !files.Exists(name)) continue;
-    const fs::path path = files.Resolve(name);
+    const auto it = folder.find(name);
+    if (!text || it == folder.end()) continue;
+    const fs::path& path = it->second;
+    // Sizes first: this runs before every command-line search, and reading every list would
+    // cost more than the search.
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) continue;
+    const bool current = size == text->size();
+    if (current && folder.count(std::to_string(n) + "LETTER.SCO")) continue;
+    if (!current && !IsEarlierBundledSize(size)) continue;
     const auto bytes = FileBytes(path);
     if (!bytes) continue;
     if (*bytes == *text) {
-      ok = PutScores(files, dir, n) && ok;
+      ok = PutScores(folder, dir, n) && ok;
     } else if (IsEarlierBundled(*bytes)) {
-      ok = WriteWhole(dir, path.filename().string(), *text) && PutScores(files, dir, n) && ok;
+      ok = WriteWhole(dir, path.filename().string(), *text) && PutScores(folder, dir, n) && ok;
     }
   }
   return ok;
