@@ -2,6 +2,7 @@
 // directory the user names is used as it is; where the default one cannot be written, searches
 // read the built-in lists and adding a word reports the failure.
 #include <cstdio>
+#include <map>
 
 #include "console/DosError.h"
 #include "shell/GetKey.h"
@@ -105,6 +106,22 @@ TEST(VocabularyStart, UntouchedListsOfAnEarlierVersionAreBroughtUpToDate) {
   EXPECT_TRUE(ReadFile(w.words() / ScoreName(6)) == *BuiltinWordList(ScoreName(6)));
   EXPECT_EQ(ReadFile(w.words() / "5letter.wlf"), "zebra\r\n");
   EXPECT_FALSE(fs::exists(w.words() / ScoreName(5)));
+}
+
+TEST(VocabularyStart, AFolderUpToDateIsLeftUntouched) {
+  World w;
+  UseVocabularyDir(w, w.root / "lists");
+  PrepareVocabulary(w.g.files, true);
+  std::map<std::string, fs::file_time_type> before;
+  for (const auto& f : fs::directory_iterator(w.root / "lists"))
+    before[f.path().filename().string()] = fs::last_write_time(f.path());
+  // The searches of the command line check the folder every time: nothing is written again.
+  ASSERT_TRUE(RefreshBundledCopies(w.g.files));
+  PrepareVocabulary(w.g.files, true);
+  for (const auto& f : fs::directory_iterator(w.root / "lists"))
+    EXPECT_EQ(fs::last_write_time(f.path()), before[f.path().filename().string()])
+        << f.path().filename();
+  EXPECT_EQ(before.size(), 26u);
 }
 
 TEST(VocabularyStart, AnEarlierListTheUserChangedIsKept) {
