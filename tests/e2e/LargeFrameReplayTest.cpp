@@ -1,6 +1,7 @@
 // The built binary on a 15 x 15 frame: begun with gridel new, drawn compactly, typed, saved and
 // clued, retrieved as a puzzle, solved in part, saved again and printed.
 #include "cli/CliFixture.h"
+#include "frame/FrameFixture.h"
 
 namespace gridel::test {
 namespace {
@@ -70,27 +71,12 @@ TEST(LargeFrameReplay, NewFifteenMadeCluedSolvedAndPrinted) {
             std::string::npos);
 }
 
-// The blocked grid of a daily puzzle, open cells empty, as a frame file.
-std::string DailyFrame() {
-  const std::vector<std::string> pattern = {
-      "....#.....#....", "....#.....#....", "...............", "......##.......",
-      "###.....#......", "............###", ".....#.....#...", "....#.....#....",
-      "...#.....#.....", "###............", "......#.....###", ".......##......",
-      "...............", "....#.....#....", "....#.....#...."};
-  std::vector<std::string> rows;
-  for (std::string r : pattern) {
-    for (char& ch : r) ch = ch == '#' ? '+' : ' ';
-    rows.push_back(r);
-  }
-  return Lines(rows);
-}
-
 TEST(LargeFrameReplay, SymmetricBlocksSlotCheckAndFillFromTheBundledVocabulary) {
   TempDir dir;
   fs::create_directories(dir / "words");
   for (const auto& f : fs::directory_iterator(fs::path(GRIDEL_SOURCE_DIR) / "data" / "wordlists"))
     fs::copy_file(f.path(), dir / "words" / f.path().filename());
-  WriteFile(dir / "DAILY.GRD", DailyFrame());
+  WriteFile(dir / "DAILY.GRD", Lines(DailyGrid(' ')));
   // A symmetric block pair laid and taken back in one undo; the slot check; the fill; then the
   // fill taken back, and done again and saved.
   const std::string keys =

@@ -66,4 +66,19 @@ inline std::pair<int, int> CursorCell(const Screen& s) {
   return {s.Row() / 2, (s.Col() - 33) / 2};
 }
 
+// The blocked 15 x 15 grid of a daily puzzle: blocks as "+", every open cell as `open`.
+inline std::vector<std::string> DailyGrid(char open) {
+  const std::vector<std::string> pattern = {
+      "....#.....#....", "....#.....#....", "...............", "......##.......",
+      "###.....#......", "............###", ".....#.....#...", "....#.....#....",
+      "...#.....#.....", "###............", "......#.....###", ".......##......",
+      "...............", "....#.....#....", "....#.....#...."};
+  std::vector<std::string> rows;
+  for (std::string r : pattern) {
+    for (char& ch : r) ch = ch == '#' ? '+' : open;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
 }  // namespace gridel::test

@@ -128,16 +128,7 @@ TEST(LargeFrame, SavingAFrameWithTooManyWordsKeepsTheFrameOnly) {
 
 TEST(LargeFrame, SavingACompleteFifteenOpensTheClueEditor) {
   // The blocked grid of a daily puzzle, every open cell a letter.
-  const std::vector<std::string> pattern = {
-      "....#.....#....", "....#.....#....", "...............", "......##.......",
-      "###.....#......", "............###", ".....#.....#...", "....#.....#....",
-      "...#.....#.....", "###............", "......#.....###", ".......##......",
-      "...............", "....#.....#....", "....#.....#...."};
-  std::vector<std::string> rows;
-  for (std::string r : pattern) {
-    for (char& ch : r) ch = ch == '#' ? '+' : 'E';
-    rows.push_back(r);
-  }
+  const std::vector<std::string> rows = DailyGrid('E');
   World w("daily<Enter><snap>");
   SetGrid(w.g, rows);
   int mode = SaveMode;
