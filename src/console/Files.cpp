@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "console/Ascii.h"
@@ -109,6 +110,10 @@ std::optional<fs::path> DriveFromEnvironment(char letter) {
   return fs::path(v);
 }
 
+namespace {
+constexpr size_t kMaxLines = 4096;  // lines ReadLines gives at once
+}  // namespace
+
 struct Files::Channel {
   enum Kind { DiskIn, DiskOut, DiskAppend, Memory, PrinterDev, ScreenDev } kind = DiskIn;
   int fd = -1;
@@ -124,10 +129,18 @@ struct Files::Channel {
   bool tailChecked = false;     // appending: the old last line was looked at
   std::string lineEnd;          // appending: ends an unterminated old last line before new text
   uint64_t limit = UINT64_MAX;  // where the lines ReadLines gives end, within a range
+  uint64_t readTo = 0;          // where a read within a range may go on to
   uint64_t fileOffset = 0;      // where the next read starts
   uint64_t bufferOffset = 0;    // where buffer[0] came from
   fs::path path;
-  std::vector<std::string_view> views;  // lines read at once
+  // Lines read at once: room for kMaxLines, never cleared, so that the pages a few lines need
+  // are all a short read touches.
+  struct FreeViews {
+    void operator()(std::string_view* p) const {
+      std::allocator<std::string_view>().deallocate(p, kMaxLines);
+    }
+  };
+  std::unique_ptr<std::string_view, FreeViews> views;
 };
 
 Files::Files() {
@@ -348,9 +361,12 @@ bool Files::FillAfterRest(Channel& ch) {
   ch.pos = 0;
   ch.len = rest;
   ch.bufferOffset = ch.fileOffset - rest;
-  // A whole buffer even within a short range: one read is dearer than the bytes passed over,
-  // and the next ranges are often among them.
-  const size_t size = ch.buffer.size() - rest;
+  // Within a range, what it still holds: a whole large buffer for a short range would copy
+  // most of a file whose ranges lie far apart.
+  size_t size = ch.buffer.size() - rest;
+  const uint64_t upTo = std::max(ch.limit, ch.readTo);
+  if (ch.limit != UINT64_MAX && upTo > ch.fileOffset && upTo - ch.fileOffset < size)
+    size = static_cast<size_t>(upTo - ch.fileOffset);
   for (;;) {
     ssize_t r = ::pread(ch.fd, ch.buffer.data() + rest, size, static_cast<off_t>(ch.fileOffset));
     if (r < 0) {
@@ -369,8 +385,7 @@ bool Files::FillAfterRest(Channel& ch) {
 
 std::span<std::string_view> Files::ReadLines(int n) {
   Channel& ch = channel(n);
-  constexpr size_t kMaxLines = 4096;
-  if (ch.views.empty()) ch.views.resize(kMaxLines);
+  if (!ch.views) ch.views.reset(std::allocator<std::string_view>().allocate(kMaxLines));
   const char* text = nullptr;
   size_t pos = 0, len = 0;
   if (ch.kind == Channel::Memory) {
@@ -388,8 +403,8 @@ std::span<std::string_view> Files::ReadLines(int n) {
         break;
       if (ch.pos == 0 && ch.len == ch.buffer.size()) {
         // A line longer than the buffer: put together as a line read does it.
-        ch.views[0] = ReadLineView(n);
-        return {ch.views.data(), 1};
+        std::construct_at(ch.views.get(), ReadLineView(n));
+        return {ch.views.get(), 1};
       }
       FillAfterRest(ch);
     }
@@ -422,34 +437,35 @@ std::span<std::string_view> Files::ReadLines(int n) {
     return {};
   }
   size_t start = pos;
-  std::string_view* view = ch.views.data();
+  std::string_view* view = ch.views.get();
   size_t count = ForEachLineFeed(text + pos, len - pos, kMaxLines, [&](uint32_t at) {
     const size_t end = pos + at;
     const size_t cr = end > start && text[end - 1] == '\r' ? 1 : 0;
-    *view++ = std::string_view(text + start, std::min(end - start - cr, kLineLimit));
+    std::construct_at(view++, text + start, std::min(end - start - cr, kLineLimit));
     start = end + 1;
   });
   if (count == 0) {
     // The last line of a file that does not end in a line feed (or the end-of-text byte).
-    ch.views[0] = Trimmed(std::string_view(text + pos, len - pos), false);
+    std::construct_at(ch.views.get(), Trimmed(std::string_view(text + pos, len - pos), false));
     count = 1;
     start = len;
   }
   if (marked && start >= len) {
     endHere();
-    return {ch.views.data(), count};
+    return {ch.views.get(), count};
   }
   if (ch.kind == Channel::Memory)
     ch.memoryPos = start;
   else
     ch.pos = start;
-  return {ch.views.data(), count};
+  return {ch.views.get(), count};
 }
 
-void Files::ReadRange(int n, uint64_t begin, uint64_t end) {
+void Files::ReadRange(int n, uint64_t begin, uint64_t end, uint64_t readTo) {
   Channel& ch = channel(n);
   if (ch.kind != Channel::DiskIn) Fail(ErrorCode::BadFileMode);
   ch.limit = std::max(begin, end);
+  ch.readTo = readTo;
   // A range that starts in the bytes already read costs no read: ranges are often close.
   if (begin >= ch.bufferOffset && begin <= ch.bufferOffset + ch.len && ch.len > 0) {
     ch.pos = static_cast<size_t>(begin - ch.bufferOffset);
@@ -472,6 +488,13 @@ uint64_t Files::OffsetOf(int n, std::string_view line) const {
   if (line.data() < base || line.data() > base + size) return UINT64_MAX;
   return (ch.kind == Channel::Memory ? 0 : ch.bufferOffset) +
          static_cast<uint64_t>(line.data() - base);
+}
+
+std::string_view Files::Held(int n) const {
+  const Channel& ch = channel(n);
+  if (ch.kind == Channel::Memory) return ch.memory;
+  if (ch.kind == Channel::DiskIn) return {ch.buffer.data(), ch.buffer.size()};
+  return {};
 }
 
 bool Files::DiskInput(int n, fs::path& path, struct stat& st) const {

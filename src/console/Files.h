@@ -75,13 +75,19 @@ class Files {
   std::span<std::string_view> ReadLines(int channel);
   // The lines ReadLines gives on an input channel from the disk are those of bytes [begin, end)
   // of its file, as if they were the whole file (begin and end at the starts of lines).
-  void ReadRange(int channel, uint64_t begin, uint64_t end);
+  // A read the range takes from the disk goes on to readTo (within the buffer's size), so that
+  // ranges soon to follow come without a read of their own.
+  void ReadRange(int channel, uint64_t begin, uint64_t end, uint64_t readTo = 0);
   // Reads of an input channel from the disk take up to this many bytes at a time from now on
   // (never fewer than kBufferSize): for long reads with nobody waiting at the screen.
   void SetReadSize(int channel, size_t bytes);
   // Where in its file a line given by ReadLines starts; UINT64_MAX for a line that is not
   // in the buffer (one that ran across refills).
   uint64_t OffsetOf(int channel, std::string_view line) const;
+  // All the bytes an input channel holds in memory, read or not yet: the lines ReadLines gives
+  // lie in them (those it put together or a caller put in excepted), and any of them may be
+  // read, also past the end of a line. Empty for other channels.
+  std::string_view Held(int channel) const;
   // The file an input channel reads from the disk and its status; false for other channels.
   bool DiskInput(int channel, std::filesystem::path& path, struct stat& st) const;
   bool AtEnd(int channel);

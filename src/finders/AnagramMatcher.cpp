@@ -1,5 +1,4 @@
-// The anagram matcher: one pass over a prefix-compressed word list in which only the letters a
-// line changes are looked at again.
+// The anagram matcher: one pass over a prefix-compressed word list, each word tested whole.
 #include "finders/AnagramMatcher.h"
 
 #include <algorithm>
@@ -9,14 +8,13 @@
 #include "console/Ascii.h"
 #include "shell/ErrorHandler.h"
 #include "wordlists/ListLines.h"
+#include "wordlists/WordOverlay.h"
 
 namespace gridel {
 
 namespace {
 
 constexpr int kTableSize = 16;
-// The terminal hears from a long scan at least this often, complete lines or not.
-constexpr int kLinesPerWorking = 4096;
 
 enum class Operation { Plain, Super, ComposedOnly, NoneOf };
 
@@ -45,8 +43,54 @@ LetterClauses MatcherClauses(Operation op, const std::array<int, 17>& code, int 
   return clauses;
 }
 
+// Which words are worth the letter-by-letter test, decided for the whole word at once: every
+// letter one of the given ones (anagrams, words of the given letters only), none of them (the
+// words without them), or every given letter somewhere (super-anagrams). For the last two
+// searches and the words of the given letters only, that is the whole test.
+class LetterSieve {
+ public:
+  LetterSieve(Operation op, const std::array<int, 17>& code, int k, int n) : op_(op) {
+    nMask_ = n >= 16 ? 0xFFFFu : (1u << n) - 1;
+    for (int i = 1; i <= k; ++i) {
+      bool seen = false;
+      for (int j = 0; j < distinct_; ++j) seen |= codes_[j] == code[i];
+      // A given byte that is no folded letter matches no folded byte of a word.
+      if (!seen && code[i] >= 0 && code[i] < 96) codes_[distinct_++] = code[i];
+      if (!seen && (code[i] < 0 || code[i] >= 96)) impossible_ = true;
+    }
+    for (int j = 0; j < distinct_; ++j)
+      splat_[j] = vec::Splat(static_cast<unsigned char>(codes_[j]));
+  }
+  bool operator()(vec::Vec word) const {
+    const vec::Vec f = vec::Folded(word);
+    if (op_ == Operation::Super) {
+      if (impossible_) return false;
+      for (int j = 0; j < distinct_; ++j)
+        if ((vec::Same(f, splat_[j]) & nMask_) == 0) return false;
+      return true;
+    }
+    uint32_t any = 0;
+    for (int j = 0; j < distinct_; ++j) any |= vec::Same(f, splat_[j]);
+    any &= nMask_;
+    return op_ == Operation::NoneOf ? any == 0 : any == nMask_;
+  }
+  // Whether a word the sieve passes needs the letter-by-letter test as well.
+  bool Whole() const { return op_ == Operation::ComposedOnly || op_ == Operation::NoneOf; }
+
+ private:
+  Operation op_;
+  uint32_t nMask_;
+  int distinct_ = 0;
+  bool impossible_ = false;
+  int codes_[16] = {};
+  vec::Vec splat_[16] = {};
+};
+
 }  // namespace
 
+// A word of the list is looked at whole: the lines are laid over each other in a vector
+// register, a sieve on all its letters at once passes the few worth a closer look, and those
+// are tested letter by letter, given letters taken in order by the word's letters in order.
 int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& onMatch) {
   Screen& s = g.screen;
   const std::string_view letters = query.letters;
@@ -67,139 +111,105 @@ int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& on
 
   // Entries 1 to 16; entry 0 is never a given letter.
   std::array<int, kTableSize + 1> code{};
-  std::array<bool, kTableSize + 1> isFree{};
-  std::array<int, kTableSize + 1> assigned{};
-  std::array<unsigned char, kTableSize + 1> chars{};
   for (int i = 1; i <= k; ++i) {
     // Typed letters fold like the keyboard does: only "a" to "z" change.
     code[i] = static_cast<unsigned char>(UpperAscii(letters[i - 1]));
-    isFree[i] = true;
   }
-  // Plain, composed-only, none-of: trailing positions not known to match. Super: given letters
-  // not yet placed.
-  int U = op == Operation::Super ? k : n;
+  const LetterSieve sieve(op, code, k, n);
+
+  // The entry of a word that passed the sieve, or false.
+  std::string entry;
+  auto earns = [&](const char* word) {
+    std::array<bool, kTableSize + 1> isFree{};
+    std::array<bool, kTableSize + 1> placed{};
+    for (int i = 1; i <= k; ++i) isFree[i] = true;
+    auto take = [&](int f) {
+      for (int i = 1; i <= k; ++i) {
+        if (isFree[i] && code[i] == f) {
+          isFree[i] = false;
+          return true;
+        }
+      }
+      return false;
+    };
+    if (op == Operation::Plain) {
+      for (int p = 0; p < n; ++p)
+        if (!take(static_cast<unsigned char>(word[p]) & 95)) return false;
+    } else if (op == Operation::Super) {
+      for (int p = 0; p < n; ++p) placed[p] = take(static_cast<unsigned char>(word[p]) & 95);
+      for (int i = 1; i <= k; ++i)
+        if (isFree[i]) return false;
+    }
+    // The mandatory letter must be taken; the words with or without the letters take none.
+    if (query.mandatory && isFree[1]) return false;
+    entry.assign(word, static_cast<size_t>(n));
+    if (n != k && op == Operation::Plain) {
+      entry += " + ";
+      for (int i = 1; i <= k; ++i)
+        if (isFree[i]) entry += static_cast<char>(code[i]);
+    } else if (n != k && op == Operation::Super) {
+      entry += " - ";
+      for (int p = 0; p < n; ++p)
+        if (!placed[p]) entry += static_cast<char>(static_cast<unsigned char>(word[p]) & 95);
+    }
+    return true;
+  };
+
   int step = 0;
-  int sinceWorking = 0;
   int count = 0;
   // Lines before the first complete one (not in a valid file) have no word to extend.
   bool started = false;
+  bool stopped = false;
+  WordOverlay word;
+  WordOverlay::Finds finds;
 
   // Lines are looked at where the file layer holds them, a batch at a time.
   ListLines lines(g, n);
   if (g.Batch) lines.Narrow(MatcherClauses(op, code, k, n, query.mandatory));
   std::string_view text;
-  std::string entry;
-  bool stopped = false;
+  // Hands on the entry of a word the sieve passed, if it earns one; false to stop.
+  auto offer = [&](const char* w, std::string_view line) {
+    if (!earns(w)) return true;
+    ++count;
+    if (onMatch(entry)) return true;
+    text = line;
+    return false;
+  };
   for (auto batch = lines.Next(); !batch.empty() && !stopped; batch = lines.Next()) {
-    for (const std::string_view view : batch) {
-      text = view;
-      if (++sinceWorking == kLinesPerWorking) {
-        sinceWorking = 0;
-        g.Working();
-      }
+    // The terminal hears from a long scan at least once a batch, complete lines or not.
+    g.Working();
+    word.SetHeld(lines.Held());
+    finds.Reserve(batch.size());
+    WordOverlay::Found* found = finds.Words();
+    const uint32_t* at = finds.At();
+    for (size_t i = 0; i < batch.size() && !stopped;) {
+      size_t kept = 0;
+      if (started) i = word.Run(batch.data(), i, batch.size(), n, sieve, found, finds.At(), kept);
+      for (size_t j = 0; j < kept && !stopped; ++j) stopped = !offer(found[j].word, batch[at[j]]);
+      if (stopped || i == batch.size()) break;
+      // A line the run did not take: a complete one, an empty one, one before the first
+      // complete one, one from elsewhere.
+      const std::string_view view = batch[i++];
       // A line longer than the word (not in a valid file) counts as its last n characters.
-      const int size = static_cast<int>(text.size());
-      const char* line = text.data() + std::max(size - n, 0);
+      const int size = static_cast<int>(view.size());
+      const char* line = view.data() + std::max(size - n, 0);
       const int h = std::min(size, n);
       if (h == 0) {
+        text = view;
         stopped = true;
         break;
       }
-      if (h == n) started = true;
-      if (!started) continue;
-      // The failing position, or too few new positions for the letters still to place: the
-      // word fails as the last one did, and the next line that reaches back rewrites everything
-      // stale.
-      if (h < U) continue;
       if (h == n) {
+        started = true;
         ++step;
         ProgressMark(g, step);
         s.SetColor(7, 1);  // the colour the full-screen programs show their words in
       }
-      const int shared = n - h;
-
-      if (op == Operation::Super) {
-        // Letters placed only at positions up to n - U; the bound is fixed before U grows.
-        const int last = n - U;
-        for (int p = shared + 1; p <= last; ++p) {
-          if (assigned[p] != 0) {
-            isFree[assigned[p]] = true;
-            assigned[p] = 0;
-            ++U;
-          }
-        }
-        for (int l = 1; l <= h; ++l) {
-          const int p = shared + l;
-          const auto c = static_cast<unsigned char>(line[l - 1]);
-          chars[p] = c;
-          if (U > 0) {
-            const int f = c & 95;
-            for (int i = 1; i <= k; ++i) {
-              if (isFree[i] && code[i] == f) {
-                isFree[i] = false;
-                assigned[p] = i;
-                --U;
-                break;
-              }
-            }
-          }
-          if (h - l < U) break;
-        }
-      } else {
-        if (op == Operation::Plain) {
-          for (int p = shared + 1; p <= n - U; ++p) isFree[assigned[p]] = true;
-        }
-        U = h;
-        for (int l = 1; l <= h; ++l) {
-          const int p = shared + l;
-          const auto c = static_cast<unsigned char>(line[l - 1]);
-          const int f = c & 95;
-          bool fine = false;
-          switch (op) {
-            case Operation::Plain:
-              for (int i = 1; i <= k; ++i) {
-                if (isFree[i] && code[i] == f) {
-                  isFree[i] = false;
-                  assigned[p] = i;
-                  fine = true;
-                  break;
-                }
-              }
-              break;
-            case Operation::ComposedOnly:
-              for (int i = 1; i <= k && !fine; ++i) fine = code[i] == f;
-              break;
-            default:  // none-of
-              fine = true;
-              for (int i = 1; i <= k && fine; ++i) fine = code[i] != f;
-              break;
-          }
-          if (!fine) break;
-          chars[p] = c;
-          U = h - l;
-        }
-      }
-
-      if (U != 0 || (query.mandatory && isFree[1])) continue;
-
-      entry.assign(static_cast<size_t>(n), ' ');
-      for (int p = 1; p <= n; ++p) entry[p - 1] = static_cast<char>(chars[p]);
-      if (n != k && op == Operation::Plain) {
-        entry += " + ";
-        for (int i = 1; i <= k; ++i) {
-          if (isFree[i]) entry += static_cast<char>(code[i]);
-        }
-      } else if (n != k && op == Operation::Super) {
-        entry += " - ";
-        for (int p = 1; p <= n; ++p) {
-          if (assigned[p] == 0) entry += static_cast<char>(chars[p] & 95);
-        }
-      }
-      ++count;
-      if (!onMatch(entry)) {
-        stopped = true;
-        break;
-      }
+      if (!started) continue;
+      word.Put(line, h, n);
+      if (!sieve(word.Word())) continue;
+      word.CopyTo(found[0].word);
+      stopped = !offer(found[0].word, view);
     }
   }
   g.LineBuffer.assign(stopped ? text : std::string_view());  // the last line read

@@ -8,6 +8,8 @@ namespace {
 
 // Reads of a large list from the command line: fewer calls than the screen's 16384 bytes.
 constexpr size_t kBatchReadSize = 128 * 1024;
+// Bytes between ranges that one read takes rather than making two.
+constexpr uint64_t kReadGap = 4 * 1024;
 
 }  // namespace
 
@@ -76,14 +78,26 @@ void ListLines::Narrow(const LetterClauses& clauses) {
     done_ = true;
     return;
   }
-  g_.files.ReadRange(1, ranges_[0].begin, ranges_[0].end);
+  StartRange();
+}
+
+// A read for a range also takes the ranges after it while the bytes between them cost less
+// than a read call of their own.
+void ListLines::StartRange() {
+  const ListRange& r = ranges_[range_];
+  uint64_t readTo = r.end;
+  for (size_t next = range_ + 1; next < ranges_.size(); ++next) {
+    if (ranges_[next].begin - readTo > kReadGap || ranges_[next].end - r.begin > kBatchReadSize)
+      break;
+    readTo = ranges_[next].end;
+  }
+  g_.files.ReadRange(1, r.begin, r.end, readTo);
   rangeStart_ = true;
 }
 
 bool ListLines::NextRange() {
   if (!index_ || ++range_ >= ranges_.size()) return false;
-  g_.files.ReadRange(1, ranges_[range_].begin, ranges_[range_].end);
-  rangeStart_ = true;
+  StartRange();
   return true;
 }
 

@@ -28,6 +28,9 @@ class ListLines {
   // user chose to skip a read that failed. Errors go through the error handler as a line read
   // does there. Valid until the next call.
   std::span<std::string_view> Next();
+  // The bytes the lines of the last batch lie in (but for a line put in from elsewhere): they
+  // may be read past a line's end.
+  std::string_view Held() const { return g_.files.Held(1); }
 
   // Lists smaller than this are read whole: they take well under a millisecond.
   static uint64_t& IndexThreshold();
@@ -35,6 +38,7 @@ class ListLines {
  private:
   std::span<std::string_view> Read();
   bool NextRange();
+  void StartRange();
 
   Globals& g_;
   int n_;
