@@ -1,6 +1,7 @@
 #include "cli/SearchSession.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <ostream>
 
@@ -203,42 +204,85 @@ int EntryLines::ScoreOf(std::string_view entry) {
   return it->second.Of(entry.substr(0, static_cast<size_t>(n)));
 }
 
+namespace {
+
+// Room for one line written straight into the output buffer: a word and its line feed.
+constexpr size_t kLineRoom = 32;
+constexpr size_t kBufferRoom = kOutputChunk + kLineRoom;
+
+// A word of plain letters, as nearly every list entry is: no blank, part mark, capital sign
+// or other byte that its display form would show differently from its letters. Its display
+// form is its letters in lower case, the first a capital for the capitalised categories.
+bool PlainWord(std::string_view entry) {
+  if (entry.size() < 4 || entry.size() > 16) return false;
+  unsigned odd = 0;
+  for (const char c : entry) {
+    const auto u = static_cast<unsigned char>(c);
+    odd |= static_cast<unsigned>(u - 65u > 61u) | static_cast<unsigned>(u == 95);
+  }
+  return odd == 0;
+}
+
+}  // namespace
+
 bool EntryLines::operator()(std::string_view entry) {
   const bool scored = how.score || how.minScore >= 0;
   const int score = scored ? ScoreOf(entry) : 0;
   if (score < how.minScore) return true;
   ++found;
   if (how.count) return true;
-  // Lines are put together in one buffer that goes out in large pieces; a display form is
-  // written straight into it.
-  const size_t at = pending.size();
+  if (!pending) pending.reset(new char[kBufferRoom]);
+  // Most lines are a plain word and nothing else: written straight into the buffer.
+  if (!how.stored && !how.category && !how.score && PlainWord(entry)) {
+    char* p = pending.get() + used;
+    const size_t n = entry.size();
+    const auto last3 = static_cast<unsigned char>(entry[n - 3]);
+    p[0] = (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
+    for (size_t i = 1; i < n; ++i) p[i] = static_cast<char>(entry[i] | 32);
+    p[n] = '\n';
+    used += n + 1;
+    if (used >= kOutputChunk) Flush();
+    return true;
+  }
+  line.clear();
   if (how.stored) {
-    AppendStoredNotation(pending, entry);
+    AppendStoredNotation(line, entry);
   } else {
-    pending.resize(at + DisplayRoom(entry));
-    char* end = WriteDisplayForm(pending.data() + at, entry, false);  // without the blank
-    pending.resize(static_cast<size_t>(end - pending.data()));
+    line.resize(DisplayRoom(entry));
+    char* end = WriteDisplayForm(line.data(), entry, false);  // without the blank
+    line.resize(static_cast<size_t>(end - line.data()));
   }
   // A byte that is no letter of a valid list (a CR, a control code behind a part mark, a byte
   // of another character set) shows as "?": one entry is always one line of plain text.
-  for (size_t i = at; i < pending.size(); ++i)
-    if (const auto u = static_cast<unsigned char>(pending[i]); u < 32 || u >= 127) pending[i] = '?';
+  for (char& c : line)
+    if (const auto u = static_cast<unsigned char>(c); u < 32 || u >= 127) c = '?';
   if (how.category) {
-    pending += '\t';
-    pending += CategoryText(g, entry);
+    line += '\t';
+    line += CategoryText(g, entry);
   }
   if (how.score) {
-    pending += '\t';
-    pending += std::to_string(score);
+    line += '\t';
+    line += std::to_string(score);
   }
-  pending += '\n';
-  if (pending.size() >= kOutputChunk) Flush();
+  line += '\n';
+  Put(line);
   return true;
 }
 
+void EntryLines::Put(std::string_view text) {
+  if (used + text.size() > kBufferRoom) Flush();
+  if (text.size() > kBufferRoom) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return;
+  }
+  std::memcpy(pending.get() + used, text.data(), text.size());
+  used += text.size();
+  if (used >= kOutputChunk) Flush();
+}
+
 void EntryLines::Flush() {
-  out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
-  pending.clear();
+  if (used > 0) out.write(pending.get(), static_cast<std::streamsize>(used));
+  used = 0;
 }
 
 EntryLines::~EntryLines() {

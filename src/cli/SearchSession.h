@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,13 +54,20 @@ struct EntryLines {
   std::ostream* err = nullptr;
   long found = 0;
   std::map<int, ListScores> scores{};
-  std::string pending = {};  // lines not yet written
+  // Lines not yet written: the first `used` bytes, in a buffer never cleared, so that a short
+  // answer touches only the pages it fills.
+  std::unique_ptr<char[]> pending = {};
+  size_t used = 0;
+  std::string line = {};  // one line put together
 
   ~EntryLines();
   bool operator()(std::string_view entry);
   void Flush();
   int Finish();
   int ScoreOf(std::string_view entry);
+
+ private:
+  void Put(std::string_view text);
 };
 
 // Runs a search in a fresh session on the vocabulary that --wordlists (or the defaults) name; a

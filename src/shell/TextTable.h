@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gridel {
 
@@ -21,7 +22,9 @@ class TextTable {
   static constexpr size_t kWidth = W;
   static constexpr size_t kSize = N;
 
-  TextTable() { Clear(); }
+  // Blank until the first entry is set: the storage comes then, so that a session which never
+  // fills a table (a search from the command line) neither clears nor touches it.
+  TextTable() = default;
   void Clear() {
     for (auto& e : entries_) e.fill(' ');
   }
@@ -32,21 +35,26 @@ class TextTable {
     std::copy_n(text.begin(), std::min(text.size(), W), e.begin());
   }
   std::string_view operator[](int i) const {
-    const auto& e = entry(i);
-    return std::string_view(e.data(), W);
+    if (i < 1 || static_cast<size_t>(i) > N) throw std::out_of_range("table index");
+    if (entries_.empty()) return Blank();
+    return std::string_view(entries_[static_cast<size_t>(i) - 1].data(), W);
   }
   std::string Trimmed(int i) const { return RTrim((*this)[i]); }
 
  private:
   std::array<char, W>& entry(int i) {
     if (i < 1 || static_cast<size_t>(i) > N) throw std::out_of_range("table index");
+    if (entries_.empty()) {
+      entries_.resize(N);
+      Clear();
+    }
     return entries_[static_cast<size_t>(i) - 1];
   }
-  const std::array<char, W>& entry(int i) const {
-    if (i < 1 || static_cast<size_t>(i) > N) throw std::out_of_range("table index");
-    return entries_[static_cast<size_t>(i) - 1];
+  static std::string_view Blank() {
+    static const std::string blanks(W, ' ');
+    return blanks;
   }
-  std::array<std::array<char, W>, N> entries_;
+  std::vector<std::array<char, W>> entries_;
 };
 
 }  // namespace gridel
