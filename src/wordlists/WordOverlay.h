@@ -155,28 +155,41 @@ class WordOverlay {
   template <class Test>
   size_t Run(const std::string_view* lines, size_t i, size_t end, int n, const Test& test,
              Found* found, uint32_t* at, size_t& k) {
-    vec::Vec w = word_;
-    const auto top = static_cast<unsigned>(n - 1);
     size_t got = k;
-    for (; i < end; ++i) {
-      const auto h = static_cast<unsigned>(lines[i].size());
-      if (h - 1 >= top) break;
-      const unsigned shared = static_cast<unsigned>(n) - h;
-      const uintptr_t from = reinterpret_cast<uintptr_t>(lines[i].data()) - shared;
-      if (from < lo_ || from + kMax > hi_) break;
-      w = vec::Blend(vec::Load(kKeep + kMax - shared), w,
-                     vec::Load(reinterpret_cast<const char*>(from)));
-      // Written whether it passes or not; only a pass moves on.
-      vec::Store(found[got].word, w);
-      at[got] = static_cast<uint32_t>(i);
-      got += test(w) ? 1 : 0;
-    }
-    word_ = w;
+    word_ = RunLines(word_, lines, i, end, static_cast<unsigned>(n), lo_, hi_, test, found, at,
+                     got);
     k = got;
     return i;
   }
 
  private:
+  // The loop of Run, in a function of its own: with no call around it the word stays in a
+  // register (a value live across the caller's calls would live on the stack).
+  template <class Test>
+  [[gnu::noinline]] static vec::Vec RunLines(vec::Vec w, const std::string_view* lines, size_t& i, size_t end,
+                           unsigned n, uintptr_t lo, uintptr_t hi, const Test& test,
+                           Found* found, uint32_t* at, size_t& k) {
+    const unsigned top = n - 1;
+    size_t got = k;
+    size_t j = i;
+    for (; j < end; ++j) {
+      const auto h = static_cast<unsigned>(lines[j].size());
+      if (h - 1 >= top) break;
+      const unsigned shared = n - h;
+      const uintptr_t from = reinterpret_cast<uintptr_t>(lines[j].data()) - shared;
+      if (from < lo || from + kMax > hi) break;
+      w = vec::Blend(vec::Load(kKeep + kMax - shared), w,
+                     vec::Load(reinterpret_cast<const char*>(from)));
+      // Written whether it passes or not; only a pass moves on.
+      vec::Store(found[got].word, w);
+      at[got] = static_cast<uint32_t>(j);
+      got += test(w) ? 1 : 0;
+    }
+    i = j;
+    k = got;
+    return w;
+  }
+
   // 16 bytes from kKeep + 16 - shared: the first shared ones keep the old letters.
   static constexpr unsigned char kKeep[2 * kMax] = {
       255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
