@@ -1,12 +1,14 @@
 #include "console/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -112,6 +114,15 @@ std::optional<fs::path> DriveFromEnvironment(char letter) {
 
 namespace {
 constexpr size_t kMaxLines = 4096;  // lines ReadLines gives at once
+// A mapped read sees this much of its file at a time: what it keeps resident stays small.
+constexpr size_t kMapWindow = 1024 * 1024;
+
+// A mapped file cut short under a read would stop the program with no word of why.
+void OnLostMapping(int) {
+  static const char text[] = "gridel: a word list was cut short while it was read\n";
+  [[maybe_unused]] const ssize_t w = ::write(STDERR_FILENO, text, sizeof text - 1);
+  ::_exit(2);
+}
 }  // namespace
 
 struct Files::Channel {
@@ -122,6 +133,15 @@ struct Files::Channel {
   std::string memory;  // built-in text
   size_t memoryPos = 0;
   std::vector<char> buffer;
+  // Reading through a window of the file mapped instead of the buffer: bytes [bufferOffset,
+  // bufferOffset + len) at mapped, which ends at fileSize.
+  const char* mapped = nullptr;
+  size_t mappedSize = 0;
+  uint64_t fileSize = 0;
+  const char* Data() const { return mapped ? mapped : buffer.data(); }
+  ~Channel() {
+    if (mapped) ::munmap(const_cast<char*>(mapped), mappedSize);
+  }
   std::string joined;  // a viewed line that ran across a refill of the buffer
   size_t pos = 0;
   size_t len = 0;
@@ -130,6 +150,7 @@ struct Files::Channel {
   std::string lineEnd;          // appending: ends an unterminated old last line before new text
   uint64_t limit = UINT64_MAX;  // where the lines ReadLines gives end, within a range
   uint64_t readTo = 0;          // where a read within a range may go on to
+  uint64_t checkedTo = 0;       // bytes before it hold no end-of-text byte starting a line
   uint64_t fileOffset = 0;      // where the next read starts
   uint64_t bufferOffset = 0;    // where buffer[0] came from
   fs::path path;
@@ -395,7 +416,17 @@ std::span<std::string_view> Files::ReadLines(int n) {
   } else {
     if (ch.kind != Channel::DiskIn) Fail(ErrorCode::BadFileMode);
     // At least one whole line in the buffer, or the end of the file or the range.
-    for (;;) {
+    while (ch.mapped) {
+      const uint64_t room = ch.limit - ch.bufferOffset;
+      len = room < ch.len ? static_cast<size_t>(room) : ch.len;
+      if (len < ch.len || ch.bufferOffset + ch.len >= std::min(ch.limit, ch.fileSize) ||
+          std::memchr(ch.mapped + ch.pos, '\n', ch.len - ch.pos) != nullptr)
+        break;
+      // The next window, from the page of the line it starts with; a line too long for one
+      // window is left to the buffer, which puts such lines together.
+      if (!MapWindow(ch, ch.bufferOffset + ch.pos, false)) break;
+    }
+    for (; !ch.mapped;) {
       const uint64_t room = ch.limit - ch.bufferOffset;
       len = room < ch.len ? static_cast<size_t>(room) : ch.len;
       if (len < ch.len || ch.eof || ch.bufferOffset + ch.len >= ch.limit ||
@@ -408,15 +439,19 @@ std::span<std::string_view> Files::ReadLines(int n) {
       }
       FillAfterRest(ch);
     }
-    text = ch.buffer.data();
+    text = ch.Data();
     pos = ch.pos;
   }
   // An end-of-text byte at the start of a line ends the file there (a rare byte: one search
-  // of the block, then one per such byte).
+  // of the bytes not searched before, then one per such byte).
   bool marked = false;
-  for (const char* z = static_cast<const char*>(std::memchr(text + pos, kEndOfText, len - pos)); z;
-       z = static_cast<const char*>(
-           std::memchr(z + 1, kEndOfText, static_cast<size_t>(text + len - z - 1)))) {
+  const uint64_t base = ch.kind == Channel::Memory ? 0 : ch.bufferOffset;
+  const size_t from = ch.checkedTo > base + pos
+                          ? static_cast<size_t>(std::min<uint64_t>(len, ch.checkedTo - base))
+                          : pos;
+  for (const char* z = static_cast<const char*>(std::memchr(text + from, kEndOfText, len - from));
+       z; z = static_cast<const char*>(
+              std::memchr(z + 1, kEndOfText, static_cast<size_t>(text + len - z - 1)))) {
     const auto at = static_cast<size_t>(z - text);
     if (at == pos || text[at - 1] == '\n') {
       len = at;
@@ -424,6 +459,7 @@ std::span<std::string_view> Files::ReadLines(int n) {
       break;
     }
   }
+  if (!marked) ch.checkedTo = std::max(ch.checkedTo, base + len);
   auto endHere = [&] {
     if (ch.kind == Channel::Memory) {
       ch.memoryPos = ch.memory.size();
@@ -471,9 +507,56 @@ void Files::ReadRange(int n, uint64_t begin, uint64_t end, uint64_t readTo) {
     ch.pos = static_cast<size_t>(begin - ch.bufferOffset);
     return;
   }
+  if (ch.mapped && MapWindow(ch, begin, true)) return;
   ch.pos = ch.len = 0;
   ch.eof = false;
   ch.fileOffset = ch.bufferOffset = begin;
+}
+
+void Files::MapReads(int n) {
+  Channel& ch = channel(n);
+  struct stat st {};
+  if (ch.kind != Channel::DiskIn || ch.mapped || ::fstat(ch.fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return;
+  static const bool handled = [] {
+    struct sigaction sa {};
+    sa.sa_handler = OnLostMapping;
+    sigemptyset(&sa.sa_mask);
+    return ::sigaction(SIGBUS, &sa, nullptr) == 0;
+  }();
+  if (!handled) return;
+  ch.fileSize = static_cast<uint64_t>(st.st_size);
+  MapWindow(ch, ch.bufferOffset + ch.pos, true);
+}
+
+// Maps the window of the file from offset at (rounded down to a page) in place of the buffer or
+// the last window; false, with the buffer reading on from at, when no window can be mapped or
+// (unless fresh) the new one would start where the old one did.
+bool Files::MapWindow(Channel& ch, uint64_t at, bool fresh) {
+  static const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+  const uint64_t start = at - at % page;
+  void* p = MAP_FAILED;
+  const size_t size = at < ch.fileSize
+                          ? static_cast<size_t>(std::min<uint64_t>(kMapWindow, ch.fileSize - start))
+                          : 0;
+  if (size > 0 && (fresh || !ch.mapped || start != ch.bufferOffset))
+    p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, ch.fd, static_cast<off_t>(start));
+  if (ch.mapped) ::munmap(const_cast<char*>(ch.mapped), ch.mappedSize);
+  ch.mapped = nullptr;
+  if (p == MAP_FAILED) {
+    ch.pos = ch.len = 0;
+    ch.eof = false;
+    ch.fileOffset = ch.bufferOffset = at;
+    return false;
+  }
+  ch.mapped = static_cast<const char*>(p);
+  ch.mappedSize = size;
+  ch.bufferOffset = start;
+  ch.len = size;
+  ch.pos = static_cast<size_t>(at - start);
+  ch.fileOffset = start + size;
+  ch.eof = false;
+  return true;
 }
 
 void Files::SetReadSize(int n, size_t bytes) {
@@ -483,7 +566,7 @@ void Files::SetReadSize(int n, size_t bytes) {
 
 uint64_t Files::OffsetOf(int n, std::string_view line) const {
   const Channel& ch = channel(n);
-  const char* base = ch.kind == Channel::Memory ? ch.memory.data() : ch.buffer.data();
+  const char* base = ch.kind == Channel::Memory ? ch.memory.data() : ch.Data();
   const size_t size = ch.kind == Channel::Memory ? ch.memory.size() : ch.len;
   if (line.data() < base || line.data() > base + size) return UINT64_MAX;
   return (ch.kind == Channel::Memory ? 0 : ch.bufferOffset) +
@@ -493,6 +576,7 @@ uint64_t Files::OffsetOf(int n, std::string_view line) const {
 std::string_view Files::Held(int n) const {
   const Channel& ch = channel(n);
   if (ch.kind == Channel::Memory) return ch.memory;
+  if (ch.kind == Channel::DiskIn && ch.mapped) return {ch.mapped, ch.len};
   if (ch.kind == Channel::DiskIn) return {ch.buffer.data(), ch.buffer.size()};
   return {};
 }

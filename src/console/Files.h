@@ -81,6 +81,11 @@ class Files {
   // Reads of an input channel from the disk take up to this many bytes at a time from now on
   // (never fewer than kBufferSize): for long reads with nobody waiting at the screen.
   void SetReadSize(int channel, size_t bytes);
+  // An input channel from the disk reads on through a window of its file mapped into memory,
+  // for long reads from the command line: no copy of what a read passes over, little kept
+  // resident. Lines are as ReadLines gives them from the buffer; the buffer takes over where
+  // a file cannot be mapped. A file cut short while mapped ends the program with a message.
+  void MapReads(int channel);
   // Where in its file a line given by ReadLines starts; UINT64_MAX for a line that is not
   // in the buffer (one that ran across refills).
   uint64_t OffsetOf(int channel, std::string_view line) const;
@@ -121,6 +126,7 @@ class Files {
   const Channel& channel(int n) const;
   bool FillBuffer(Channel& ch);
   bool FillAfterRest(Channel& ch);
+  bool MapWindow(Channel& ch, uint64_t at, bool fresh);
   bool AtEndMark(Channel& ch);
   std::string_view JoinedLine(Channel& ch, bool& ended);
   void WriteDisk(Channel& ch, std::string_view text);

@@ -60,6 +60,7 @@ void ListLines::Narrow(const LetterClauses& clauses) {
       static_cast<uint64_t>(st.st_size) < IndexThreshold())
     return;
   g_.files.SetReadSize(1, kBatchReadSize);
+  g_.files.MapReads(1);
   const std::filesystem::path cache = IndexCacheDir();
   if (cache.empty()) return;
   std::error_code ec;

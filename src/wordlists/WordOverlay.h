@@ -156,8 +156,8 @@ class WordOverlay {
   size_t Run(const std::string_view* lines, size_t i, size_t end, int n, const Test& test,
              Found* found, uint32_t* at, size_t& k) {
     size_t got = k;
-    word_ = RunLines(word_, lines, i, end, static_cast<unsigned>(n), lo_, hi_, test, found, at,
-                     got);
+    word_ =
+        RunLines(word_, lines, i, end, static_cast<unsigned>(n), lo_, hi_, test, found, at, got);
     k = got;
     return i;
   }
@@ -166,9 +166,10 @@ class WordOverlay {
   // The loop of Run, in a function of its own: with no call around it the word stays in a
   // register (a value live across the caller's calls would live on the stack).
   template <class Test>
-  [[gnu::noinline]] static vec::Vec RunLines(vec::Vec w, const std::string_view* lines, size_t& i, size_t end,
-                           unsigned n, uintptr_t lo, uintptr_t hi, const Test& test,
-                           Found* found, uint32_t* at, size_t& k) {
+  [[gnu::noinline]] static vec::Vec RunLines(vec::Vec w, const std::string_view* lines, size_t& i,
+                                             size_t end, unsigned n, uintptr_t lo, uintptr_t hi,
+                                             const Test& test, Found* found, uint32_t* at,
+                                             size_t& k) {
     const unsigned top = n - 1;
     size_t got = k;
     size_t j = i;
