@@ -113,7 +113,7 @@ std::optional<fs::path> DriveFromEnvironment(char letter) {
 }
 
 namespace {
-constexpr size_t kMaxLines = 4096;  // lines ReadLines gives at once
+constexpr size_t kMaxLines = 1024;  // lines ReadLines gives at once
 // A mapped read sees this much of its file at a time: what it keeps resident stays small.
 constexpr size_t kMapWindow = 1024 * 1024;
 
@@ -128,11 +128,15 @@ void OnLostMapping(int) {
 struct Files::Channel {
   enum Kind { DiskIn, DiskOut, DiskAppend, Memory, PrinterDev, ScreenDev } kind = DiskIn;
   int fd = -1;
-  fs::path target;     // the file a replacement takes the place of
-  fs::path temporary;  // the replacement being written
-  std::string memory;  // built-in text
+  fs::path target;          // the file a replacement takes the place of
+  fs::path temporary;       // the replacement being written
+  std::string_view memory;  // built-in text, which outlives the channel
   size_t memoryPos = 0;
-  std::vector<char> buffer;
+  std::vector<char> buffer;  // taken when first read into: a mapped read needs none
+  size_t readSize = Files::kBufferSize;
+  void Reserve() {
+    if (buffer.size() < readSize) buffer.resize(readSize);
+  }
   // Reading through a window of the file mapped instead of the buffer: bytes [bufferOffset,
   // bufferOffset + len) at mapped, which ends at fileSize.
   const char* mapped = nullptr;
@@ -278,7 +282,7 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
     auto text = builtin_(UpperAscii(p.base));
     if (!text) return false;
     ch->kind = Channel::Memory;
-    ch->memory = std::string(*text);
+    ch->memory = *text;
     channels_[n - 1] = std::move(ch);
     return true;
   };
@@ -297,7 +301,6 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
       ch->kind = Channel::DiskIn;
       ch->fd = fd;
       ch->path = path;
-      ch->buffer.resize(kBufferSize);
       break;
     }
     case OpenMode::Append: {
@@ -342,6 +345,7 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
 
 bool Files::FillBuffer(Channel& ch) {
   if (ch.eof) return false;
+  ch.Reserve();
   for (;;) {
     ssize_t r =
         ::pread(ch.fd, ch.buffer.data(), ch.buffer.size(), static_cast<off_t>(ch.fileOffset));
@@ -377,6 +381,7 @@ std::string_view Trimmed(std::string_view line, bool ended) {
 // the file.
 bool Files::FillAfterRest(Channel& ch) {
   if (ch.eof) return false;
+  ch.Reserve();
   const size_t rest = ch.len - ch.pos;
   std::memmove(ch.buffer.data(), ch.buffer.data() + ch.pos, rest);
   ch.pos = 0;
@@ -430,9 +435,9 @@ std::span<std::string_view> Files::ReadLines(int n) {
       const uint64_t room = ch.limit - ch.bufferOffset;
       len = room < ch.len ? static_cast<size_t>(room) : ch.len;
       if (len < ch.len || ch.eof || ch.bufferOffset + ch.len >= ch.limit ||
-          std::memchr(ch.buffer.data() + ch.pos, '\n', ch.len - ch.pos) != nullptr)
+          (ch.pos < ch.len && std::memchr(ch.buffer.data() + ch.pos, '\n', ch.len - ch.pos)))
         break;
-      if (ch.pos == 0 && ch.len == ch.buffer.size()) {
+      if (ch.pos == 0 && ch.len > 0 && ch.len == ch.buffer.size()) {
         // A line longer than the buffer: put together as a line read does it.
         std::construct_at(ch.views.get(), ReadLineView(n));
         return {ch.views.get(), 1};
@@ -449,7 +454,9 @@ std::span<std::string_view> Files::ReadLines(int n) {
   const size_t from = ch.checkedTo > base + pos
                           ? static_cast<size_t>(std::min<uint64_t>(len, ch.checkedTo - base))
                           : pos;
-  for (const char* z = static_cast<const char*>(std::memchr(text + from, kEndOfText, len - from));
+  for (const char* z =
+           from < len ? static_cast<const char*>(std::memchr(text + from, kEndOfText, len - from))
+                      : nullptr;
        z; z = static_cast<const char*>(
               std::memchr(z + 1, kEndOfText, static_cast<size_t>(text + len - z - 1)))) {
     const auto at = static_cast<size_t>(z - text);
@@ -561,7 +568,7 @@ bool Files::MapWindow(Channel& ch, uint64_t at, bool fresh) {
 
 void Files::SetReadSize(int n, size_t bytes) {
   Channel& ch = channel(n);
-  if (ch.kind == Channel::DiskIn && bytes > ch.buffer.size()) ch.buffer.resize(bytes);
+  if (ch.kind == Channel::DiskIn && bytes > ch.readSize) ch.readSize = bytes;
 }
 
 uint64_t Files::OffsetOf(int n, std::string_view line) const {

@@ -56,11 +56,10 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
 void ListLines::Narrow(const LetterClauses& clauses) {
   std::filesystem::path path;
   struct stat st {};
-  if (!g_.Batch || clauses.empty() || !g_.files.DiskInput(1, path, st) ||
-      static_cast<uint64_t>(st.st_size) < IndexThreshold())
-    return;
+  if (!g_.Batch || !g_.files.DiskInput(1, path, st)) return;
   g_.files.SetReadSize(1, kBatchReadSize);
   g_.files.MapReads(1);
+  if (clauses.empty() || static_cast<uint64_t>(st.st_size) < IndexThreshold()) return;
   const std::filesystem::path cache = IndexCacheDir();
   if (cache.empty()) return;
   std::error_code ec;

@@ -19,9 +19,10 @@ class ListLines {
   ListLines(const ListLines&) = delete;
   ListLines& operator=(const ListLines&) = delete;
 
-  // For a search from the command line: of a large list on disk, only the parts that can hold
-  // words meeting the clauses are read. The index comes from the cache folder, made there
-  // first when missing or stale; without one the whole list is read.
+  // For a search from the command line: a list on disk is read through a mapped window and,
+  // when large, only the parts that can hold words meeting the clauses are read. The index
+  // comes from the cache folder, made there first when missing or stale; without one the whole
+  // list is read.
   void Narrow(const LetterClauses& clauses);
 
   // The next lines, each as a line read gives it; empty at the end of the list, or when the

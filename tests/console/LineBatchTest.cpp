@@ -20,8 +20,9 @@ struct Channel1 {
       return std::nullopt;
     });
   }
-  std::vector<std::string> Batches(const std::string& name) {
+  std::vector<std::string> Batches(const std::string& name, bool mapped = false) {
     files.Open(1, name, OpenMode::Input);
+    if (mapped) files.MapReads(1);
     std::vector<std::string> lines;
     for (auto batch = files.ReadLines(1); !batch.empty(); batch = files.ReadLines(1))
       for (std::string_view l : batch) lines.emplace_back(l);
@@ -111,6 +112,77 @@ TEST(LineBatch, RangeReadsAsAWholeFile) {
   EXPECT_EQ(static_cast<size_t>(st.st_size), text.size());
   c.files.Close(1);
   EXPECT_FALSE(c.files.DiskInput(1, path, st));
+}
+
+// More than a few mapped windows: short lines across their edges, a line longer than a window
+// (the buffer takes over), CR LF and LF, a last line without its line feed.
+std::string LargeText() {
+  std::string text;
+  for (int i = 0; i < 600000; ++i) {
+    text += std::string(static_cast<size_t>(1 + i % 9), static_cast<char>('a' + i % 26));
+    text += i % 3 ? "\r\n" : "\n";
+    if (i == 300000) text += std::string(1300000, 'q') + "\r\n";
+  }
+  return text + "last";
+}
+
+TEST(LineBatch, MappedReadsGiveTheSameLines) {
+  Channel1 c;
+  WriteFile(c.root / "large.txt", LargeText());
+  const auto mapped = c.Batches("large.txt", true);
+  ASSERT_EQ(mapped.size(), 600002u);
+  EXPECT_EQ(mapped, c.OneByOne("large.txt"));
+  EXPECT_EQ(mapped.back(), "last");
+  EXPECT_EQ(mapped[300001].size(), Files::kLineLimit);  // cut as any long line is
+  // The built-in text has no file to map: read as before.
+  c.builtin = Text("\r\n", true);
+  EXPECT_EQ(c.Batches("4LETTER.WLF", true), c.OneByOne("4LETTER.WLF"));
+}
+
+TEST(LineBatch, MappedRangesAcrossWindows) {
+  Channel1 c;
+  const std::string text = LargeText();
+  WriteFile(c.root / "large.txt", text);
+  // Ranges from line starts: one across the first window's edge, one far on, one back.
+  auto lineStart = [&](size_t near) { return text.find('\n', near) + 1; };
+  const std::vector<std::pair<size_t, size_t>> ranges = {{lineStart(1048000), lineStart(1049500)},
+                                                         {lineStart(5000000), lineStart(5000100)},
+                                                         {0, lineStart(20)}};
+  c.files.Open(1, "large.txt", OpenMode::Input);
+  c.files.MapReads(1);
+  for (const auto& [begin, end] : ranges) {
+    c.files.ReadRange(1, begin, end);
+    std::string got;
+    for (auto b = c.files.ReadLines(1); !b.empty(); b = c.files.ReadLines(1))
+      for (auto l : b) got += std::string(l) + "|";
+    std::string want;
+    for (size_t at = begin; at < end;) {
+      const size_t lf = text.find('\n', at);
+      std::string line = text.substr(at, lf - at);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      want += line + "|";
+      at = lf + 1;
+    }
+    EXPECT_EQ(got, want) << begin;
+  }
+  c.files.Close(1);
+}
+
+// An end-of-text byte that starts a line ends the file there, however many batches come before
+// it; one inside a line is part of the line.
+TEST(LineBatch, EndOfTextAfterManyBatches) {
+  Channel1 c;
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "ab" + std::string(i == 5 ? "\x1a" : "") + "\r\n";
+  WriteFile(c.root / "eot.txt", text + "\x1a" + "after\r\n");
+  for (bool mapped : {false, true}) {
+    const auto lines = c.Batches("eot.txt", mapped);
+    ASSERT_EQ(lines.size(), 20000u) << mapped;
+    EXPECT_EQ(lines[5], "ab\x1a");
+    EXPECT_EQ(lines.back(), "ab");
+  }
+  c.builtin = text + "\x1a" + "after\r\n";
+  EXPECT_EQ(c.Batches("4LETTER.WLF").size(), 20000u);
 }
 
 }  // namespace
