@@ -14,7 +14,7 @@ constexpr uint64_t kReadGap = 4 * 1024;
 }  // namespace
 
 uint64_t& ListLines::IndexThreshold() {
-  static uint64_t bytes = 512 * 1024;
+  static uint64_t bytes = 64 * 1024;
   return bytes;
 }
 

@@ -33,7 +33,8 @@ class ListLines {
   // may be read past a line's end.
   std::string_view Held() const { return g_.files.Held(1); }
 
-  // Lists smaller than this are read whole: they take well under a millisecond.
+  // Lists smaller than this are read whole: a tenth of a millisecond or less. (A bundled list
+  // of 7 letters is 200 KB: its index saves most of a read of it for a rare letter.)
   static uint64_t& IndexThreshold();
 
  private:

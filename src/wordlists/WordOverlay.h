@@ -170,6 +170,11 @@ class WordOverlay {
                                              size_t end, unsigned n, uintptr_t lo, uintptr_t hi,
                                              const Test& test, Found* found, uint32_t* at,
                                              size_t& k) {
+    // Copies the stores to found cannot reach: else every store would have them read again.
+    const Test pass = test;
+    Found* const out = found;
+    uint32_t* const lineOf = at;
+    const uintptr_t low = lo, high = hi;
     const unsigned top = n - 1;
     size_t got = k;
     size_t j = i;
@@ -178,13 +183,13 @@ class WordOverlay {
       if (h - 1 >= top) break;
       const unsigned shared = n - h;
       const uintptr_t from = reinterpret_cast<uintptr_t>(lines[j].data()) - shared;
-      if (from < lo || from + kMax > hi) break;
+      if (from < low || from + kMax > high) break;
       w = vec::Blend(vec::Load(kKeep + kMax - shared), w,
                      vec::Load(reinterpret_cast<const char*>(from)));
       // Written whether it passes or not; only a pass moves on.
-      vec::Store(found[got].word, w);
-      at[got] = static_cast<uint32_t>(j);
-      got += test(w) ? 1 : 0;
+      vec::Store(out[got].word, w);
+      lineOf[got] = static_cast<uint32_t>(j);
+      got += pass(w) ? 1 : 0;
     }
     i = j;
     k = got;
