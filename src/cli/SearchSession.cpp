@@ -1,6 +1,7 @@
 #include "cli/SearchSession.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -210,17 +211,58 @@ namespace {
 constexpr size_t kLineRoom = 32;
 constexpr size_t kBufferRoom = kOutputChunk + kLineRoom;
 
-// A word of plain letters, as nearly every list entry is: no blank, part mark, capital sign
-// or other byte that its display form would show differently from its letters. Its display
-// form is its letters in lower case, the first a capital for the capitalised categories.
-bool PlainWord(std::string_view entry) {
-  if (entry.size() < 4 || entry.size() > 16) return false;
+// Whether any byte of x (eight at once) is no plain letter: below "A", above "~", "_" (which
+// would lower-case to a delete) or with the high bit set.
+bool OddByte(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  if (x & kHigh) return true;
+  // With every byte below 128 no subtraction or addition below borrows or carries across
+  // bytes in a way that hides a byte it should find.
+  const uint64_t below = (x - kOnes * 65) & ~x & kHigh;
+  const uint64_t above = (x + kOnes) & kHigh;
+  const uint64_t z = x ^ (kOnes * 95);
+  const uint64_t underscore = (z - kOnes) & ~z & kHigh;
+  return (below | above | underscore) != 0;
+}
+
+// Writes the display form of a word of plain letters, as nearly every list entry is (no blank,
+// part mark, capital sign or other byte its display form would show differently), and its line
+// feed at to; false, writing nothing that counts, for any other entry. The form is the letters
+// in lower case, the first a capital for the capitalised categories. Eight letters at a time:
+// the first and the last eight, which overlap for fewer than 16.
+bool WritePlainWord(char* to, std::string_view entry) {
+  const size_t n = entry.size();
+  if (n < 8 || n > 16) return false;
+  uint64_t head, tail;
+  std::memcpy(&head, entry.data(), 8);
+  std::memcpy(&tail, entry.data() + n - 8, 8);
+  if (OddByte(head) || OddByte(tail)) return false;
+  constexpr uint64_t kLower = 0x2020202020202020u;
+  head |= kLower;
+  tail |= kLower;
+  std::memcpy(to, &head, 8);
+  std::memcpy(to + n - 8, &tail, 8);
+  const auto last3 = static_cast<unsigned char>(entry[n - 3]);
+  if ((last3 & 127) < 91) to[0] = UpperAscii(entry[0]);
+  to[n] = '\n';
+  return true;
+}
+
+// The same for a word of 4 to 7 letters, a byte at a time.
+bool WriteShortPlainWord(char* to, std::string_view entry) {
+  const size_t n = entry.size();
+  if (n < 4 || n > 7) return false;
   unsigned odd = 0;
   for (const char c : entry) {
     const auto u = static_cast<unsigned char>(c);
     odd |= static_cast<unsigned>(u - 65u > 61u) | static_cast<unsigned>(u == 95);
   }
-  return odd == 0;
+  if (odd != 0) return false;
+  const auto last3 = static_cast<unsigned char>(entry[n - 3]);
+  to[0] = (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
+  for (size_t i = 1; i < n; ++i) to[i] = static_cast<char>(entry[i] | 32);
+  to[n] = '\n';
+  return true;
 }
 
 }  // namespace
@@ -233,14 +275,10 @@ bool EntryLines::operator()(std::string_view entry) {
   if (how.count) return true;
   if (!pending) pending.reset(new char[kBufferRoom]);
   // Most lines are a plain word and nothing else: written straight into the buffer.
-  if (!how.stored && !how.category && !how.score && PlainWord(entry)) {
-    char* p = pending.get() + used;
-    const size_t n = entry.size();
-    const auto last3 = static_cast<unsigned char>(entry[n - 3]);
-    p[0] = (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
-    for (size_t i = 1; i < n; ++i) p[i] = static_cast<char>(entry[i] | 32);
-    p[n] = '\n';
-    used += n + 1;
+  if (!how.stored && !how.category && !how.score &&
+      (WritePlainWord(pending.get() + used, entry) ||
+       WriteShortPlainWord(pending.get() + used, entry))) {
+    used += entry.size() + 1;
     if (used >= kOutputChunk) Flush();
     return true;
   }
