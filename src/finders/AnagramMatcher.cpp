@@ -8,7 +8,7 @@
 #include "console/Ascii.h"
 #include "shell/ErrorHandler.h"
 #include "wordlists/ListLines.h"
-#include "wordlists/WordOverlay.h"
+#include "wordlists/OverlayScan.h"
 
 namespace gridel {
 
@@ -92,7 +92,6 @@ class LetterSieve {
 // register, a sieve on all its letters at once passes the few worth a closer look, and those
 // are tested letter by letter, given letters taken in order by the word's letters in order.
 int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& onMatch) {
-  Screen& s = g.screen;
   const std::string_view letters = query.letters;
   const int n = query.length;
   const int k = std::min(static_cast<int>(letters.size()), kTableSize);
@@ -155,64 +154,17 @@ int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& on
     return true;
   };
 
-  int step = 0;
   int count = 0;
-  // Lines before the first complete one (not in a valid file) have no word to extend.
-  bool started = false;
-  bool stopped = false;
-  WordOverlay word;
-  WordOverlay::Finds finds;
-
   // Lines are looked at where the file layer holds them, a batch at a time.
   ListLines lines(g, n);
   if (g.Batch) lines.Narrow(MatcherClauses(op, code, k, n, query.mandatory));
-  std::string_view text;
-  // Hands on the entry of a word the sieve passed, if it earns one; false to stop.
-  auto offer = [&](const char* w, std::string_view line) {
-    if (!earns(w)) return true;
+  // The colour the full-screen programs show their words in comes back after a progress mark.
+  const OverlayScanEnd end = OverlayScan(g, lines, n, sieve, 1, [&](const char* word, auto) {
+    if (!earns(word)) return true;
     ++count;
-    if (onMatch(entry)) return true;
-    text = line;
-    return false;
-  };
-  for (auto batch = lines.Next(); !batch.empty() && !stopped; batch = lines.Next()) {
-    // The terminal hears from a long scan at least once a batch, complete lines or not.
-    g.Working();
-    word.SetHeld(lines.Held());
-    finds.Reserve(batch.size());
-    WordOverlay::Found* found = finds.Words();
-    const uint32_t* at = finds.At();
-    for (size_t i = 0; i < batch.size() && !stopped;) {
-      size_t kept = 0;
-      if (started) i = word.Run(batch.data(), i, batch.size(), n, sieve, found, finds.At(), kept);
-      for (size_t j = 0; j < kept && !stopped; ++j) stopped = !offer(found[j].word, batch[at[j]]);
-      if (stopped || i == batch.size()) break;
-      // A line the run did not take: a complete one, an empty one, one before the first
-      // complete one, one from elsewhere.
-      const std::string_view view = batch[i++];
-      // A line longer than the word (not in a valid file) counts as its last n characters.
-      const int size = static_cast<int>(view.size());
-      const char* line = view.data() + std::max(size - n, 0);
-      const int h = std::min(size, n);
-      if (h == 0) {
-        text = view;
-        stopped = true;
-        break;
-      }
-      if (h == n) {
-        started = true;
-        ++step;
-        ProgressMark(g, step);
-        s.SetColor(7, 1);  // the colour the full-screen programs show their words in
-      }
-      if (!started) continue;
-      word.Put(line, h, n);
-      if (!sieve(word.Word())) continue;
-      word.CopyTo(found[0].word);
-      stopped = !offer(found[0].word, view);
-    }
-  }
-  g.LineBuffer.assign(stopped ? text : std::string_view());  // the last line read
+    return onMatch(entry);
+  });
+  g.LineBuffer.assign(end.stopped ? end.line : std::string_view());  // the last line read
   g.files.Abandon(1);
   return count;
 }

@@ -6,7 +6,7 @@
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
 #include "wordlists/ListLines.h"
-#include "wordlists/WordOverlay.h"
+#include "wordlists/OverlayScan.h"
 
 namespace gridel {
 
@@ -102,65 +102,15 @@ int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMat
     return 0;
   }
 
-  WordOverlay word;
-  // The words a run of ordinary lines finds, handed on after the run.
-  WordOverlay::Finds finds;
-  // Lines before the first complete one (not in a valid file) have no word to extend.
-  bool started = false;
-  bool stopped = false;
-  int step = 0;
-
   // Lines are looked at where the file layer holds them, a batch at a time.
   ListLines lines(g, n);
   if (g.Batch) lines.Narrow(PatternClauses(pattern, n));
-  std::string_view text;
-  for (auto batch = lines.Next(); !batch.empty() && !stopped; batch = lines.Next()) {
-    // The terminal hears from a long scan at least once a batch, complete lines or not.
-    g.Working();
-    word.SetHeld(lines.Held());
-    finds.Reserve(batch.size());
-    WordOverlay::Found* found = finds.Words();
-    const uint32_t* at = finds.At();
-    for (size_t i = 0; i < batch.size() && !stopped;) {
-      size_t k = 0;
-      if (started) i = word.Run(batch.data(), i, batch.size(), n, want, found, finds.At(), k);
-      for (size_t j = 0; j < k; ++j) {
-        ++count;
-        if (!onMatch(std::string_view(found[j].word, static_cast<size_t>(n)))) {
-          text = batch[at[j]];
-          stopped = true;
-          break;
-        }
-      }
-      if (stopped || i == batch.size()) break;
-      // A line the run did not take: a complete one, an empty one, one before the first
-      // complete one, one from elsewhere.
-      text = batch[i++];
-      const char* line = text.data();
-      int h = static_cast<int>(text.size());
-      if (h == 0) {
-        stopped = true;
-        break;
-      }
-      // Valid files have no longer lines; such a line counts as its last n characters.
-      if (h >= n) {
-        line += h - n;
-        h = n;
-        started = true;
-        ++step;
-        ProgressMark(g, step);
-        s.SetColor(7, 0);
-      }
-      if (!started) continue;
-      word.Put(line, h, n);
-      if (!want(word.Word())) continue;
-      ++count;
-      word.CopyTo(found[0].word);
-      if (!onMatch(std::string_view(found[0].word, static_cast<size_t>(n)))) stopped = true;
-    }
-  }
-  if (!stopped) text = {};    // the end of the file
-  g.LineBuffer.assign(text);  // the last line read: empty at the end of the file
+  const OverlayScanEnd end = OverlayScan(g, lines, n, want, 0, [&](const char* word, auto) {
+    ++count;
+    return onMatch(std::string_view(word, static_cast<size_t>(n)));
+  });
+  // The last line read: empty at the end of the file.
+  g.LineBuffer.assign(end.stopped ? end.line : std::string_view());
   finish();
   return count;
 }
