@@ -228,7 +228,8 @@ bool OddByte(uint64_t x) {
 // Writes the display form of a word of plain letters, as nearly every list entry is (no blank,
 // part mark, capital sign or other byte its display form would show differently), and its line
 // feed at to; false, writing nothing that counts, for any other entry. The form is the letters
-// in lower case, the first a capital for the capitalised categories. Eight letters at a time:
+// in lower case but the first, which is a capital for the capitalised categories and otherwise
+// as stored. Eight letters at a time:
 // the first and the last eight, which overlap for fewer than 16.
 bool WritePlainWord(char* to, std::string_view entry) {
   const size_t n = entry.size();
@@ -242,8 +243,9 @@ bool WritePlainWord(char* to, std::string_view entry) {
   tail |= kLower;
   std::memcpy(to, &head, 8);
   std::memcpy(to + n - 8, &tail, 8);
+  // The first letter stays as it is stored, a capital for the capitalised categories.
   const auto last3 = static_cast<unsigned char>(entry[n - 3]);
-  if ((last3 & 127) < 91) to[0] = UpperAscii(entry[0]);
+  to[0] = (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
   to[n] = '\n';
   return true;
 }
