@@ -23,12 +23,16 @@ struct IndexHeader {
   uint64_t end;
   uint64_t blocks;
   uint64_t pathLength;
+  uint64_t keptWords;  // words kept whole for the rare letters
 };
 
 namespace {
 
 constexpr char kMagic[4] = {'G', 'L', 'I', 'X'};
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;
+// A letter at a position has its words kept when fewer than one word in this many has it.
+constexpr uint64_t kRareShare = 256;
+constexpr uint32_t kNotKept = UINT32_MAX;
 // Ranges this close are read as one: a read call costs more than passing over the lines.
 constexpr uint64_t kJoinGap = 512;
 
@@ -40,7 +44,8 @@ size_t RowWords(uint64_t blocks) {
   return static_cast<size_t>((blocks + 63) / 64);
 }
 
-// Where the parts of a file with this header start: offsets, words, rows.
+// Where the parts of a file with this header start: offsets, words, rows, the kept words' table
+// and the kept words.
 size_t OffsetsAt(const IndexHeader& h) {
   return sizeof(IndexHeader) + Pad8(h.pathLength);
 }
@@ -51,10 +56,19 @@ size_t RowsAt(const IndexHeader& h) {
   return WordsAt(h) + Pad8(h.blocks * h.n);
 }
 
+size_t KeptAt(const IndexHeader& h) {
+  return RowsAt(h) + 8 * RowWords(h.blocks) * h.n * ListIndex::kSlots;
+}
+size_t KeptWordsAt(const IndexHeader& h) {
+  return KeptAt(h) + 8 * static_cast<size_t>(h.n) * ListIndex::kSlots;
+}
+
 // Byte size of a file with this header; 0 if it makes no sense.
 size_t FileSize(const IndexHeader& h) {
-  if (h.n < 1 || h.n > 64 || h.blocks > (uint64_t{1} << 40) || h.pathLength > 4096) return 0;
-  return RowsAt(h) + 8 * RowWords(h.blocks) * h.n * ListIndex::kSlots;
+  if (h.n < 1 || h.n > 64 || h.blocks > (uint64_t{1} << 40) || h.pathLength > 4096 ||
+      h.keptWords >= kNotKept)
+    return 0;
+  return KeptWordsAt(h) + Pad8(h.keptWords * h.n);
 }
 
 uint64_t Fnv1a(std::string_view s) {
@@ -77,18 +91,32 @@ ListStamp ListStamp::Of(const struct stat& st) {
 }
 
 ListIndex::Builder::Builder(int n)
-    : n_(n), word_(static_cast<size_t>(n), ' '), rows_(static_cast<size_t>(n) * kSlots) {}
+    : n_(n),
+      word_(static_cast<size_t>(n), ' '),
+      rows_(static_cast<size_t>(n) * kSlots),
+      counts_(static_cast<size_t>(n) * kSlots) {}
 
-void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
+int ListIndex::Builder::Overlay(std::string_view line, bool& started) {
   const size_t n = static_cast<size_t>(n_);
   // As the scan engine takes them: a longer line is its last n characters, and lines before
   // the first complete one belong to no word.
   if (line.size() > n) line.remove_prefix(line.size() - n);
-  if (line.size() == n) started_ = true;
-  if (!started_ || line.empty()) return;
+  if (line.size() == n) started = true;
+  if (!started || line.empty()) return -1;
   const size_t from = n - line.size();
   std::memcpy(word_.data() + from, line.data(), line.size());
-  size_t changed = from;
+  return static_cast<int>(from);
+}
+
+bool ListIndex::Builder::Rare(size_t pair) const {
+  return counts_[pair] * kRareShare < lines_;
+}
+
+void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
+  const size_t n = static_cast<size_t>(n_);
+  const int from = Overlay(line, started_);
+  if (from < 0) return;
+  size_t changed = static_cast<size_t>(from);
   if (lines_++ % kBlockLines == 0) {
     offsets_.push_back(offset);
     words_ += word_;
@@ -101,6 +129,21 @@ void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
   for (size_t p = changed; p < n; ++p) {
     const unsigned f = static_cast<unsigned char>(word_[p]) & 95u;
     if (f >= 64) rows_[p * kSlots + (f - 64)][block / 64] |= bit;
+  }
+  for (size_t p = 0; p < n; ++p) {
+    const unsigned f = static_cast<unsigned char>(word_[p]) & 95u;
+    if (f >= 64) ++counts_[p * kSlots + (f - 64)];
+  }
+}
+
+void ListIndex::Builder::AddAgain(std::string_view line) {
+  if (Overlay(line, startedAgain_) < 0) return;
+  ++linesAgain_;
+  if (rare_.empty()) rare_.resize(counts_.size());
+  for (size_t p = 0; p < word_.size(); ++p) {
+    const unsigned f = static_cast<unsigned char>(word_[p]) & 95u;
+    const size_t pair = p * kSlots + (f - 64);
+    if (f >= 64 && Rare(pair)) rare_[pair] += word_;
   }
 }
 
@@ -117,6 +160,12 @@ std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string
   h.end = end;
   h.blocks = offsets_.size();
   h.pathLength = path.size();
+  // The words are kept only when the second pass saw every line.
+  bool kept = !rare_.empty() && linesAgain_ == lines_;
+  if (kept)
+    for (const std::string& words : rare_) h.keptWords += words.size() / word_.size();
+  if (h.keptWords >= kNotKept) kept = false;
+  if (!kept) h.keptWords = 0;
   // Offsets are 32-bit: a list of 4 GiB or more is not indexed.
   if (end > UINT32_MAX) return {};
   std::string out(FileSize(h), '\0');
@@ -131,6 +180,17 @@ std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string
   for (const auto& row : rows_) {
     std::memcpy(p, row.data(), 8 * row.size());
     p += 8 * RowWords(h.blocks);
+  }
+  uint32_t first = 0;
+  for (size_t pair = 0; pair < counts_.size(); ++pair) {
+    uint32_t entry[2] = {first, kNotKept};
+    if (kept && Rare(pair)) {
+      entry[1] = static_cast<uint32_t>(rare_[pair].size() / word_.size());
+      std::memcpy(out.data() + KeptWordsAt(h) + size_t{first} * word_.size(), rare_[pair].data(),
+                  rare_[pair].size());
+      first += entry[1];
+    }
+    std::memcpy(out.data() + KeptAt(h) + 8 * pair, entry, 8);
   }
   return out;
 }
@@ -151,6 +211,9 @@ bool ListIndex::Attach(const char* data, size_t size, int n, const ListStamp& st
   offsets_ = reinterpret_cast<const uint32_t*>(data + OffsetsAt(h));
   words_ = data + WordsAt(h);
   rows_ = reinterpret_cast<const uint64_t*>(data + RowsAt(h));
+  kept_ = reinterpret_cast<const uint32_t*>(data + KeptAt(h));
+  keptWords_ = data + KeptWordsAt(h);
+  keptCount_ = h.keptWords;
   return true;
 }
 
@@ -228,6 +291,24 @@ std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) const {
     }
   }
   return ranges;
+}
+
+std::optional<std::string_view> ListIndex::Words(const LetterClauses& clauses) const {
+  std::optional<std::string_view> fewest;
+  const auto n = static_cast<size_t>(n_);
+  for (const auto& clause : clauses) {
+    if (clause.size() != 1) continue;
+    const FixedLetter& l = clause[0];
+    if (l.pos < 1 || l.pos > n_ || l.code < 64 || l.code >= 64 + kSlots) continue;
+    const size_t pair = static_cast<size_t>(l.pos - 1) * kSlots + (l.code - 64);
+    const uint32_t first = kept_[2 * pair], count = kept_[2 * pair + 1];
+    if (count == kNotKept) continue;
+    // A damaged table leaves the search to the blocks.
+    if (uint64_t{first} + count > keptCount_) return std::nullopt;
+    if (!fewest || count * n < fewest->size())
+      fewest = std::string_view(keptWords_ + first * n, count * n);
+  }
+  return fewest;
 }
 
 std::filesystem::path IndexCacheDir() {

@@ -6,8 +6,11 @@
 // letter, one bit saying whether any word of the block has that letter there. A pattern's
 // fixed letters then rule blocks out: a fixed first letter keeps only that letter's section of
 // a sorted list, a rare letter elsewhere skips most of the file, and lines added at the end
-// are blocks like any other. The index is a separate file in the cache folder, stamped with the
-// list's size, time and inode; a list that changed is indexed again.
+// are blocks like any other. A letter rare at a position (in fewer than one word in 256) has its
+// words kept whole in the index as well, in file order: a pattern with that letter reads them
+// and not the list, whose blocks with such a word lie all over it. The index is a separate file
+// in the cache folder, stamped with the list's size, time and inode; a list that changed is
+// indexed again.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -57,17 +60,27 @@ class ListIndex {
    public:
     explicit Builder(int n);
     void Add(std::string_view line, uint64_t offset);
+    // After the last Add: the same lines once more, from the first, for the words of the rare
+    // letters. Without this second pass no letter's words are kept.
+    void AddAgain(std::string_view line);
     // The index of a list that ends at byte end (its empty line, or the end of the file).
     std::string Finish(const ListStamp& stamp, const std::string& path, uint64_t end) const;
 
    private:
+    // Lays a line over the word as the scan engine does: the first position it changed, or -1
+    // for a line that belongs to no word.
+    int Overlay(std::string_view line, bool& started);
+    bool Rare(size_t pair) const;
+
     int n_;
-    bool started_ = false;
-    uint64_t lines_ = 0;
+    bool started_ = false, startedAgain_ = false;
+    uint64_t lines_ = 0, linesAgain_ = 0;
     std::string word_;
     std::vector<uint64_t> offsets_;
     std::string words_;
     std::vector<std::vector<uint64_t>> rows_;  // [pos * kSlots + slot][block / 64]
+    std::vector<uint64_t> counts_;             // words with each [pos * kSlots + slot]
+    std::vector<std::string> rare_;            // their words, for the rare ones
   };
 
   // An index in its file form (as Finish made it; empty for a list too large to index);
@@ -86,6 +99,10 @@ class ListIndex {
   // inside a part may still fail them (parts close together are joined). A damaged index gives
   // the whole list.
   std::vector<ListRange> Ranges(const LetterClauses& clauses) const;
+  // Every word (n bytes each, whole, in file order) with the letter of one of the clauses of a
+  // single letter: the letter with the fewest words, of those whose words the index keeps;
+  // nullopt when it keeps none of them.
+  std::optional<std::string_view> Words(const LetterClauses& clauses) const;
   uint64_t Blocks() const { return blocks_; }
 
  private:
@@ -102,6 +119,9 @@ class ListIndex {
   const uint32_t* offsets_ = nullptr;
   const char* words_ = nullptr;
   const uint64_t* rows_ = nullptr;
+  const uint32_t* kept_ = nullptr;  // [pair]: first word and count, or kNotKept
+  const char* keptWords_ = nullptr;
+  uint64_t keptCount_ = 0;
 };
 
 // Where the index of a list file lives: $XDG_CACHE_HOME/gridel, else ~/.cache/gridel; empty

@@ -48,6 +48,10 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
     return true;
   }();
   if (!read) return nullptr;
+  // Once more for the words of the rare letters, now that their counts are known.
+  g.files.ReadRange(1, 0, end);
+  for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1))
+    for (std::string_view line : batch) builder.AddAgain(line);
   const auto file = IndexFileFor(cache, name);
   if (!WriteIndexFile(file, builder.Finish(ListStamp::Of(st), name, end))) return nullptr;
   return ListIndex::Open(file, n, ListStamp::Of(st), name);
@@ -71,6 +75,13 @@ void ListLines::Narrow(const LetterClauses& clauses) {
       g_.files.ReadRange(1, 0, UINT64_MAX);  // read whole after all
       return;
     }
+  }
+  if (const auto words = index_->Words(clauses)) {
+    fromKept_ = true;
+    kept_ = *words;
+    keptAt_ = 0;
+    keptLines_.resize(kKeptBatch);
+    return;
   }
   ranges_ = index_->Ranges(clauses);
   range_ = 0;
@@ -118,7 +129,25 @@ std::span<std::string_view> ListLines::Read() {
   return batch;
 }
 
+// The kept words as lines of the list would give them: the first whole, each next one the part
+// that differs from the word before (the whole word where the first letter changes).
+std::span<std::string_view> ListLines::NextKept() {
+  const auto n = static_cast<size_t>(n_);
+  size_t count = 0;
+  for (; count < kKeptBatch && keptAt_ + n <= kept_.size(); ++count, keptAt_ += n) {
+    const char* word = kept_.data() + keptAt_;
+    size_t shared = 0;
+    if (keptAt_ > 0)
+      for (const char* before = word - n; shared + 1 < n && word[shared] == before[shared];)
+        ++shared;
+    keptLines_[count] = std::string_view(word + shared, n - shared);
+  }
+  if (count == 0) done_ = true;
+  return {keptLines_.data(), count};
+}
+
 std::span<std::string_view> ListLines::Next() {
+  if (fromKept_) return done_ ? std::span<std::string_view>() : NextKept();
   while (!done_) {
     std::span<std::string_view> batch = Read();
     if (!batch.empty()) {

@@ -22,7 +22,7 @@ class ListLines {
   // For a search from the command line: a list on disk is read through a mapped window and,
   // when large, only the parts that can hold words meeting the clauses are read. The index
   // comes from the cache folder, made there first when missing or stale; without one the whole
-  // list is read.
+  // list is read. For a rare letter the words the index keeps are read in place of the list.
   void Narrow(const LetterClauses& clauses);
 
   // The next lines, each as a line read gives it; empty at the end of the list, or when the
@@ -31,7 +31,7 @@ class ListLines {
   std::span<std::string_view> Next();
   // The bytes the lines of the last batch lie in (but for a line put in from elsewhere): they
   // may be read past a line's end.
-  std::string_view Held() const { return g_.files.Held(1); }
+  std::string_view Held() const { return fromKept_ ? kept_ : g_.files.Held(1); }
 
   // Lists smaller than this are read whole: a tenth of a millisecond or less. (A bundled list
   // of 7 letters is 200 KB: its index saves most of a read of it for a rare letter.)
@@ -41,6 +41,9 @@ class ListLines {
   std::span<std::string_view> Read();
   bool NextRange();
   void StartRange();
+  std::span<std::string_view> NextKept();
+
+  static constexpr size_t kKeptBatch = 1024;
 
   Globals& g_;
   int n_;
@@ -49,6 +52,11 @@ class ListLines {
   std::vector<ListRange> ranges_;
   size_t range_ = 0;
   bool rangeStart_ = false;
+  // The words the index keeps for a rare letter of the search, read in place of the list.
+  bool fromKept_ = false;
+  std::string_view kept_;
+  size_t keptAt_ = 0;
+  std::vector<std::string_view> keptLines_;
 };
 
 // Builds the index of the list open on channel 1 (read from its start) and writes it to the

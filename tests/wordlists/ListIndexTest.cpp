@@ -1,7 +1,9 @@
 // The list index against a plain expansion of the whole list: the parts it names, each read
-// from its seed word on, must hold every word that has the fixed letters, in file order.
+// from its seed word on, must hold every word that has the fixed letters, in file order, and the
+// words it keeps for a rare letter must be exactly the words with that letter.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,10 +40,13 @@ std::vector<Line> Split(const std::string& text, uint64_t& end) {
   return lines;
 }
 
+// Both passes, as the search makes an index; with again false only the first.
 std::string Build(const std::vector<Line>& lines, int n, uint64_t end, const ListStamp& stamp,
-                  const std::string& path = "/lists/7LETTER.WLF") {
+                  const std::string& path = "/lists/7LETTER.WLF", bool again = true) {
   ListIndex::Builder b(n);
   for (const Line& l : lines) b.Add(l.text, l.offset);
+  if (again)
+    for (const Line& l : lines) b.AddAgain(l.text);
   return b.Finish(stamp, path, end);
 }
 
@@ -159,6 +164,74 @@ TEST(ListIndex, AFixedFirstLetterKeepsOnlyItsSection) {
   const auto two = index->Ranges({{{1, 'C'}, {1, 'M'}}});
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[1].begin, ranges[0].begin);
+}
+
+// Kept words as the list of whole words they stand for.
+std::vector<std::string> Whole(std::string_view kept, int n) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at + static_cast<size_t>(n) <= kept.size(); at += static_cast<size_t>(n))
+    words.emplace_back(kept.substr(at, static_cast<size_t>(n)));
+  return words;
+}
+
+TEST(ListIndex, KeptWordsAreEveryWordWithTheRareLetter) {
+  std::mt19937 rng(5);
+  // Letters from A on ever rarer: from about T on, fewer than one word in 256 has one at a
+  // given position.
+  std::vector<double> weights;
+  for (int i = 0; i < 26; ++i) weights.push_back(std::pow(26.0 - i, 3));
+  std::discrete_distribution<int> letter(weights.begin(), weights.end());
+  for (int n : {4, 7}) {
+    for (bool sorted : {true, false}) {
+      std::vector<std::string> all;
+      for (int i = 0; i < 20000; ++i) {
+        std::string w;
+        for (int p = 0; p < n; ++p) w += static_cast<char>((i % 7 == 0 ? 'A' : 'a') + letter(rng));
+        all.push_back(w);
+      }
+      if (sorted) std::sort(all.begin(), all.end());
+      std::vector<std::string> listed = sorted ? Compress(all) : all;
+      listed.insert(listed.begin(), "zq");  // a partial line before the first complete one
+      const std::string text = Lines(listed);
+      uint64_t end = 0;
+      const auto lines = Split(text, end);
+      const ListStamp stamp{text.size(), 3, 4};
+      auto index = ListIndex::FromBytes(Build(lines, n, end, stamp, "/l/7LETTER.WLF"), n, stamp,
+                                        "/l/7LETTER.WLF");
+      ASSERT_TRUE(index);
+      int kept = 0;
+      for (int pos = 1; pos <= n; ++pos) {
+        for (unsigned code = 'A'; code <= 'Z'; ++code) {
+          const LetterClauses clause = {{{pos, code}}};
+          const auto words = Fitting(lines, n, clause, nullptr);
+          const auto got = index->Words(clause);
+          // Kept exactly for the letters in fewer than one word in 256.
+          ASSERT_EQ(got.has_value(), words.size() * 256 < all.size())
+              << "n " << n << " pos " << pos << " " << static_cast<char>(code);
+          if (!got) continue;
+          ++kept;
+          EXPECT_EQ(Whole(*got, n), words);
+          // With a common letter and a clause of two letters beside it the rare one is taken;
+          // of two rare ones, the one with fewer words.
+          const auto with = index->Words({{{pos, 'A'}}, {{1, 'B'}, {2, 'C'}}, {{pos, code}}});
+          ASSERT_TRUE(with);
+          EXPECT_EQ(*with, *got);
+          const auto two = index->Words({{{pos, code}}, {{pos % n + 1, 'Z'}}});
+          ASSERT_TRUE(two);
+          EXPECT_LE(two->size(), got->size());
+        }
+      }
+      EXPECT_GT(kept, 5 * n);
+      EXPECT_FALSE(index->Words({{{1, 'A'}}}));
+      // An index made in one pass keeps no words; its blocks still find them.
+      auto once = ListIndex::FromBytes(Build(lines, n, end, stamp, "/l/7LETTER.WLF", false), n,
+                                       stamp, "/l/7LETTER.WLF");
+      ASSERT_TRUE(once);
+      EXPECT_FALSE(once->Words({{{n, 'Z'}}}));
+      const auto ranges = once->Ranges({{{n, 'Z'}}});
+      EXPECT_EQ(Fitting(lines, n, {{{n, 'Z'}}}, &ranges), Fitting(lines, n, {{{n, 'Z'}}}, nullptr));
+    }
+  }
 }
 
 TEST(ListIndex, StaleOrForeignIndexIsRefused) {
