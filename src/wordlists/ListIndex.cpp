@@ -1,9 +1,10 @@
 #include "wordlists/ListIndex.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -195,25 +196,43 @@ std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string
   return out;
 }
 
-bool ListIndex::Attach(const char* data, size_t size, int n, const ListStamp& stamp,
-                       const std::string& path) {
+bool ListIndex::Attach(uint64_t size, int n, const ListStamp& stamp, const std::string& path) {
   IndexHeader h;
-  if (size < sizeof h) return false;
-  std::memcpy(&h, data, sizeof h);
+  if (size < sizeof h || !ReadAt(0, &h, sizeof h)) return false;
   if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion ||
       h.n != static_cast<uint32_t>(n) || h.blockLines != kBlockLines || FileSize(h) != size ||
       h.size != stamp.size || h.mtimeNs != stamp.mtimeNs || h.inode != stamp.inode ||
-      h.end > h.size || path != std::string_view(data + sizeof h, h.pathLength))
+      h.end > h.size || h.pathLength != path.size())
     return false;
+  std::string stored(path.size(), '\0');
+  if (!ReadAt(sizeof h, stored.data(), stored.size()) || stored != path) return false;
   n_ = n;
   end_ = h.end;
   blocks_ = h.blocks;
-  offsets_ = reinterpret_cast<const uint32_t*>(data + OffsetsAt(h));
-  words_ = data + WordsAt(h);
-  rows_ = reinterpret_cast<const uint64_t*>(data + RowsAt(h));
-  kept_ = reinterpret_cast<const uint32_t*>(data + KeptAt(h));
-  keptWords_ = data + KeptWordsAt(h);
   keptCount_ = h.keptWords;
+  offsetsAt_ = OffsetsAt(h);
+  wordsAt_ = WordsAt(h);
+  rowsAt_ = RowsAt(h);
+  keptAt_ = KeptAt(h);
+  keptWordsAt_ = KeptWordsAt(h);
+  return true;
+}
+
+bool ListIndex::ReadAt(uint64_t at, void* to, size_t size) const {
+  if (fd_ < 0) {
+    if (at > owned_.size() || size > owned_.size() - at) return false;
+    std::memcpy(to, owned_.data() + at, size);
+    return true;
+  }
+  auto* p = static_cast<char*>(to);
+  while (size > 0) {
+    const ssize_t got = ::pread(fd_, p, size, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;  // cut short since it was opened, or unreadable
+    p += got;
+    at += static_cast<uint64_t>(got);
+    size -= static_cast<size_t>(got);
+  }
   return true;
 }
 
@@ -221,94 +240,114 @@ std::unique_ptr<ListIndex> ListIndex::FromBytes(std::string bytes, int n, const 
                                                 const std::string& path) {
   std::unique_ptr<ListIndex> index(new ListIndex);
   index->owned_ = std::move(bytes);
-  // The arrays are read in place: the bytes must sit at an 8-byte boundary.
-  if (reinterpret_cast<uintptr_t>(index->owned_.data()) % 8 != 0) return nullptr;
-  if (!index->Attach(index->owned_.data(), index->owned_.size(), n, stamp, path)) return nullptr;
+  if (!index->Attach(index->owned_.size(), n, stamp, path)) return nullptr;
   return index;
 }
 
 std::unique_ptr<ListIndex> ListIndex::Open(const std::filesystem::path& file, int n,
                                            const ListStamp& stamp, const std::string& path) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  void* map = MAP_FAILED;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      st.st_size >= static_cast<off_t>(sizeof(IndexHeader)))
-    map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (map == MAP_FAILED) return nullptr;
-  // A search touches a few rows and the entries of its blocks: only those pages are mapped in,
-  // so memory stays small.
-  ::madvise(map, static_cast<size_t>(st.st_size), MADV_RANDOM);
   std::unique_ptr<ListIndex> index(new ListIndex);
-  index->map_ = map;
-  index->mapSize_ = static_cast<size_t>(st.st_size);
-  if (!index->Attach(static_cast<const char*>(map), index->mapSize_, n, stamp, path))
+  index->fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (index->fd_ < 0 || ::fstat(index->fd_, &st) != 0 || !S_ISREG(st.st_mode) ||
+      !index->Attach(static_cast<uint64_t>(st.st_size), n, stamp, path))
     return nullptr;
   return index;
 }
 
 ListIndex::~ListIndex() {
-  if (map_) ::munmap(map_, mapSize_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
-std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) const {
-  std::vector<ListRange> ranges;
+std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) {
+  const std::vector<ListRange> whole = {{0, end_, {}}};
   const size_t words = RowWords(blocks_);
-  // Per clause its rows; a letter beyond the folded codes is in no word, so it adds no row.
-  std::vector<std::vector<const uint64_t*>> rows;
+  const auto n = static_cast<size_t>(n_);
+  // The blocks that can hold a word meeting every clause: per clause the rows of its letters
+  // joined, the clauses met together. A letter beyond the folded codes is in no word, so it
+  // adds no row.
+  std::vector<uint64_t> keep(words, ~uint64_t{0}), any(words), row(words);
+  if (words > 0 && blocks_ % 64 != 0) keep.back() = (uint64_t{1} << (blocks_ % 64)) - 1;
   for (const auto& clause : clauses) {
-    auto& r = rows.emplace_back();
-    for (const FixedLetter& l : clause)
-      if (l.pos >= 1 && l.pos <= n_ && l.code >= 64 && l.code < 64 + kSlots)
-        r.push_back(rows_ + (static_cast<size_t>(l.pos - 1) * kSlots + (l.code - 64)) * words);
-  }
-  auto blockEnd = [&](uint64_t b) { return b + 1 < blocks_ ? offsets_[b + 1] : end_; };
-  for (size_t w = 0; w < words; ++w) {
-    uint64_t keep = ~uint64_t{0};
-    if (w + 1 == words && blocks_ % 64 != 0) keep = (uint64_t{1} << (blocks_ % 64)) - 1;
-    for (const auto& clause : rows) {
-      uint64_t any = 0;
-      for (const uint64_t* row : clause) any |= row[w];
-      keep &= any;
+    std::fill(any.begin(), any.end(), 0);
+    for (const FixedLetter& l : clause) {
+      if (l.pos < 1 || l.pos > n_ || l.code < 64 || l.code >= 64 + kSlots) continue;
+      const uint64_t at =
+          rowsAt_ + 8 * words * (static_cast<uint64_t>(l.pos - 1) * kSlots + (l.code - 64));
+      if (!ReadAt(at, row.data(), 8 * words)) return whole;
+      for (size_t w = 0; w < words; ++w) any[w] |= row[w];
     }
-    while (keep != 0) {
-      const uint64_t b = w * 64 + static_cast<uint64_t>(__builtin_ctzll(keep));
-      keep &= keep - 1;
-      // Offsets are checked where they are used: a damaged index reads the whole list.
-      if (offsets_[b] >= end_ || blockEnd(b) > end_ || blockEnd(b) <= offsets_[b] ||
-          (!ranges.empty() && offsets_[b] < ranges.back().end))
-        return {{0, end_, {}}};
-      if (!ranges.empty() && ranges.back().end + kJoinGap >= offsets_[b]) {
-        // The next block, or one close by: one range goes on over the few lines between.
-        ranges.back().end = blockEnd(b);
-      } else {
-        ranges.push_back(
-            {offsets_[b], blockEnd(b),
-             std::string_view(words_ + b * static_cast<size_t>(n_), static_cast<size_t>(n_))});
+    for (size_t w = 0; w < words; ++w) keep[w] &= any[w];
+  }
+  // The offsets and first words of the kept blocks, read for a run of groups of 64 blocks at a
+  // time (groups with few between them in one read).
+  constexpr size_t kGroupGap = 4;
+  std::vector<ListRange> ranges;
+  std::vector<size_t> seedAt;  // where in read_ each range's first word lies
+  std::vector<uint32_t> offsets;
+  std::string firsts;
+  read_.clear();
+  for (size_t w = 0; w < words;) {
+    if (keep[w] == 0) {
+      ++w;
+      continue;
+    }
+    size_t e = w + 1;
+    for (size_t next = e; next < words && next - e <= kGroupGap; ++next)
+      if (keep[next] != 0) e = next + 1;
+    const uint64_t from = w * 64, to = std::min<uint64_t>(e * 64, blocks_);
+    // The offset of the block after the last one too: where that block ends.
+    const uint64_t offsetsTo = std::min<uint64_t>(to + 1, blocks_);
+    offsets.resize(offsetsTo - from);
+    firsts.resize((to - from) * n);
+    if (!ReadAt(offsetsAt_ + 4 * from, offsets.data(), 4 * offsets.size()) ||
+        !ReadAt(wordsAt_ + from * n, firsts.data(), firsts.size()))
+      return whole;
+    auto offsetOf = [&](uint64_t b) -> uint64_t { return offsets[b - from]; };
+    auto blockEnd = [&](uint64_t b) { return b + 1 < blocks_ ? offsetOf(b + 1) : end_; };
+    for (size_t g = w; g < e; ++g) {
+      for (uint64_t bits = keep[g]; bits != 0; bits &= bits - 1) {
+        const uint64_t b = g * 64 + static_cast<uint64_t>(__builtin_ctzll(bits));
+        // Offsets are checked where they are used: a damaged index reads the whole list.
+        if (offsetOf(b) >= end_ || blockEnd(b) > end_ || blockEnd(b) <= offsetOf(b) ||
+            (!ranges.empty() && offsetOf(b) < ranges.back().end))
+          return whole;
+        if (!ranges.empty() && ranges.back().end + kJoinGap >= offsetOf(b)) {
+          // The next block, or one close by: one range goes on over the few lines between.
+          ranges.back().end = blockEnd(b);
+        } else {
+          ranges.push_back({offsetOf(b), blockEnd(b), {}});
+          seedAt.push_back(read_.size());
+          read_.append(firsts, (b - from) * n, n);
+        }
       }
     }
+    w = e;
   }
+  for (size_t r = 0; r < ranges.size(); ++r)
+    ranges[r].seed = std::string_view(read_).substr(seedAt[r], n);
   return ranges;
 }
 
-std::optional<std::string_view> ListIndex::Words(const LetterClauses& clauses) const {
-  std::optional<std::string_view> fewest;
+std::optional<std::string_view> ListIndex::Words(const LetterClauses& clauses) {
+  uint32_t fewest[2] = {0, kNotKept};
   const auto n = static_cast<size_t>(n_);
   for (const auto& clause : clauses) {
     if (clause.size() != 1) continue;
     const FixedLetter& l = clause[0];
     if (l.pos < 1 || l.pos > n_ || l.code < 64 || l.code >= 64 + kSlots) continue;
     const size_t pair = static_cast<size_t>(l.pos - 1) * kSlots + (l.code - 64);
-    const uint32_t first = kept_[2 * pair], count = kept_[2 * pair + 1];
-    if (count == kNotKept) continue;
+    uint32_t entry[2];
+    if (!ReadAt(keptAt_ + 8 * pair, entry, 8)) return std::nullopt;
+    if (entry[1] == kNotKept) continue;
     // A damaged table leaves the search to the blocks.
-    if (uint64_t{first} + count > keptCount_) return std::nullopt;
-    if (!fewest || count * n < fewest->size())
-      fewest = std::string_view(keptWords_ + first * n, count * n);
+    if (uint64_t{entry[0]} + entry[1] > keptCount_) return std::nullopt;
+    if (fewest[1] == kNotKept || entry[1] < fewest[1]) std::memcpy(fewest, entry, 8);
   }
-  return fewest;
+  if (fewest[1] == kNotKept) return std::nullopt;
+  read_.resize(fewest[1] * n);
+  if (!ReadAt(keptWordsAt_ + fewest[0] * n, read_.data(), read_.size())) return std::nullopt;
+  return read_;
 }
 
 std::filesystem::path IndexCacheDir() {

@@ -87,8 +87,9 @@ class ListIndex {
   // nullptr when it is not one, or not for this list.
   static std::unique_ptr<ListIndex> FromBytes(std::string bytes, int n, const ListStamp& stamp,
                                               const std::string& path);
-  // The index file in the cache folder for a list, mapped; nullptr when there is none or it
-  // is stale.
+  // The index file in the cache folder for a list, open; nullptr when there is none or it is
+  // stale. Its parts are read as a search needs them, not mapped: the page cache may hold the
+  // file in large pieces, and a mapping would count a whole piece as resident for one byte.
   static std::unique_ptr<ListIndex> Open(const std::filesystem::path& file, int n,
                                          const ListStamp& stamp, const std::string& path);
   ~ListIndex();
@@ -97,31 +98,29 @@ class ListIndex {
 
   // The parts of the list holding every word that meets the clauses, in file order. Words
   // inside a part may still fail them (parts close together are joined). A damaged index gives
-  // the whole list.
-  std::vector<ListRange> Ranges(const LetterClauses& clauses) const;
+  // the whole list. The seeds are valid until the next call.
+  std::vector<ListRange> Ranges(const LetterClauses& clauses);
   // Every word (n bytes each, whole, in file order) with the letter of one of the clauses of a
   // single letter: the letter with the fewest words, of those whose words the index keeps;
-  // nullopt when it keeps none of them.
-  std::optional<std::string_view> Words(const LetterClauses& clauses) const;
+  // nullopt when it keeps none of them (or the index is damaged). Valid until the next call.
+  std::optional<std::string_view> Words(const LetterClauses& clauses);
   uint64_t Blocks() const { return blocks_; }
 
  private:
   ListIndex() = default;
-  bool Attach(const char* data, size_t size, int n, const ListStamp& stamp,
-              const std::string& path);
+  bool Attach(uint64_t size, int n, const ListStamp& stamp, const std::string& path);
+  // size bytes of the file from at; false when it has fewer.
+  bool ReadAt(uint64_t at, void* to, size_t size) const;
 
-  std::string owned_;    // the file's bytes, or
-  void* map_ = nullptr;  // the file mapped
-  size_t mapSize_ = 0;
+  std::string owned_;  // the file's bytes, or
+  int fd_ = -1;        // the file open
   int n_ = 0;
   uint64_t end_ = 0;
   uint64_t blocks_ = 0;
-  const uint32_t* offsets_ = nullptr;
-  const char* words_ = nullptr;
-  const uint64_t* rows_ = nullptr;
-  const uint32_t* kept_ = nullptr;  // [pair]: first word and count, or kNotKept
-  const char* keptWords_ = nullptr;
   uint64_t keptCount_ = 0;
+  // Where the parts start in the file.
+  uint64_t offsetsAt_ = 0, wordsAt_ = 0, rowsAt_ = 0, keptAt_ = 0, keptWordsAt_ = 0;
+  std::string read_;  // the words or seeds handed out last
 };
 
 // Where the index of a list file lives: $XDG_CACHE_HOME/gridel, else ~/.cache/gridel; empty

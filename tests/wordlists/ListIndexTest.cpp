@@ -256,7 +256,7 @@ TEST(ListIndex, StaleOrForeignIndexIsRefused) {
   EXPECT_FALSE(ListIndex::FromBytes(bad, 4, stamp, "/lists/7LETTER.WLF"));
 }
 
-TEST(ListIndex, WrittenAndMappedBack) {
+TEST(ListIndex, WrittenAndReadBack) {
   TempDir dir;
   const std::string text = Lines({"abcd", "e", "fg"});
   uint64_t end = 0;
@@ -271,6 +271,14 @@ TEST(ListIndex, WrittenAndMappedBack) {
   EXPECT_EQ(ranges[0].seed, "abcd");
   EXPECT_EQ(ranges[0].end, text.size());
   EXPECT_FALSE(ListIndex::Open(dir / "cache" / "missing.idx", 4, stamp, "/lists/4LETTER.WLF"));
+  // Cut short once open: what can no longer be read gives the whole list, no kept words.
+  std::filesystem::resize_file(file, 200);
+  EXPECT_FALSE(index->Words({{{4, 'G'}}}));
+  const auto whole = index->Ranges({{{4, 'G'}}});
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].begin, 0u);
+  EXPECT_EQ(whole[0].end, text.size());
+  EXPECT_TRUE(whole[0].seed.empty());
 }
 
 }  // namespace
