@@ -268,14 +268,23 @@ std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) {
   // adds no row.
   std::vector<uint64_t> keep(words, ~uint64_t{0}), any(words), row(words);
   if (words > 0 && blocks_ % 64 != 0) keep.back() = (uint64_t{1} << (blocks_ % 64)) - 1;
+  const size_t allRows = 8 * words * n * kSlots;
+  std::vector<uint64_t> rows;
+  if (allRows <= RowsReadWhole()) {
+    rows.resize(allRows / 8);
+    if (!ReadAt(rowsAt_, rows.data(), allRows)) return whole;
+  }
   for (const auto& clause : clauses) {
     std::fill(any.begin(), any.end(), 0);
     for (const FixedLetter& l : clause) {
       if (l.pos < 1 || l.pos > n_ || l.code < 64 || l.code >= 64 + kSlots) continue;
-      const uint64_t at =
-          rowsAt_ + 8 * words * (static_cast<uint64_t>(l.pos - 1) * kSlots + (l.code - 64));
-      if (!ReadAt(at, row.data(), 8 * words)) return whole;
-      for (size_t w = 0; w < words; ++w) any[w] |= row[w];
+      const size_t at = words * (static_cast<size_t>(l.pos - 1) * kSlots + (l.code - 64));
+      const uint64_t* bits = rows.data() + at;
+      if (rows.empty()) {
+        if (!ReadAt(rowsAt_ + 8 * at, row.data(), 8 * words)) return whole;
+        bits = row.data();
+      }
+      for (size_t w = 0; w < words; ++w) any[w] |= bits[w];
     }
     for (size_t w = 0; w < words; ++w) keep[w] &= any[w];
   }
@@ -327,6 +336,11 @@ std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) {
   for (size_t r = 0; r < ranges.size(); ++r)
     ranges[r].seed = std::string_view(read_).substr(seedAt[r], n);
   return ranges;
+}
+
+size_t& ListIndex::RowsReadWhole() {
+  static size_t bytes = 64 * 1024;
+  return bytes;
 }
 
 std::optional<std::string_view> ListIndex::Words(const LetterClauses& clauses) {

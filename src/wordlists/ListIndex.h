@@ -105,6 +105,9 @@ class ListIndex {
   // nullopt when it keeps none of them (or the index is damaged). Valid until the next call.
   std::optional<std::string_view> Words(const LetterClauses& clauses);
   uint64_t Blocks() const { return blocks_; }
+  // Rows of this many bytes in all or fewer are read at once: an anagram search takes dozens
+  // of them.
+  static size_t& RowsReadWhole();
 
  private:
   ListIndex() = default;

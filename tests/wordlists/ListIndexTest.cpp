@@ -124,7 +124,10 @@ TEST(ListIndex, RangesHoldEveryFittingWordInOrder) {
             ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF");
         ASSERT_TRUE(index);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        // The rows read all at once, or one by one as for a large list.
+        const size_t whole = ListIndex::RowsReadWhole();
         for (int trial = 0; trial < 60; ++trial) {
+          ListIndex::RowsReadWhole() = trial % 3 == 0 ? 0 : whole;
           // One to three clauses of one letter (a pattern) or of several (an anagram search).
           LetterClauses clauses(static_cast<size_t>(pick(1, 3)));
           for (auto& clause : clauses) {
@@ -133,6 +136,7 @@ TEST(ListIndex, RangesHoldEveryFittingWordInOrder) {
               clause.push_back({pick(1, n), static_cast<unsigned>('A' + pick(0, 7))});
           }
           const auto ranges = index->Ranges(clauses);
+          ListIndex::RowsReadWhole() = whole;
           ASSERT_EQ(Fitting(lines, n, clauses, &ranges), Fitting(lines, n, clauses, nullptr))
               << "n " << n << " words " << words << " trial " << trial;
         }
