@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cmath>
+
+#include "fill/Log2.h"
 
 namespace gridel::fill {
 
@@ -467,7 +468,7 @@ int Search::ChooseWord(int s) {
         c[letter] = n;
       }
     }
-    for (int l = 0; l < kLetters; ++l) c[l] = c[l] > 0 ? std::log2(c[l]) : -1e9;
+    for (int l = 0; l < kLetters; ++l) c[l] = c[l] > 0 ? Log2(c[l]) : -1e9;
   }
   const uint64_t* d = Dom(s);
   int best = -1, seen = 0;
