@@ -82,7 +82,9 @@ int ScanWordList(Globals& g, std::string_view pattern, const MatchHandler& onMat
     if (c > 64) {
       ++F;
       pos[F] = m;
-      folded[m - 1] = static_cast<unsigned char>(c & 95u);  // case and part marks never count
+      // Compared with the word's letters folded (case and part marks never count); a byte that
+      // is no folded letter (96 or above) matches none, as the list's index has it.
+      folded[m - 1] = c;
       mask |= 1u << (m - 1);
     }
   }

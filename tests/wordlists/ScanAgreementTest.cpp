@@ -95,6 +95,8 @@ class Generator {
       } else {
         c = static_cast<char>('A' + Uniform(0, 4));
       }
+      // Now and then a byte that folds onto the letter but is none itself: it matches nothing.
+      if (Chance(0.05)) return static_cast<char>(static_cast<unsigned char>(c) | 128);
       return Chance(0.5) ? static_cast<char>(c + 32) : c;  // typed in either case
     };
     auto blank = [&] { return Chance(0.9) ? '.' : '?'; };
