@@ -46,7 +46,7 @@ enum Search { kExact = 1, kSub, kSuper, kOnly, kNone, kBuried };
 
 }  // namespace
 
-int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAnagram(const std::vector<std::string>& args, VerbIo& io) {
   const std::vector<std::string> searches = {"--exact", "--sub",  "--super",
                                              "--only",  "--none", "--buried"};
   std::vector<std::string> flags = searches;
@@ -55,7 +55,7 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
   const ParsedOptions a = ParseOptions(
       VerbWords(args), flags, {"--mandatory", "--length", "--wordlists", "--min-score"}, "anagram");
   if (a.Has("--help")) {
-    out << AnagramHelp();
+    io.Out() << AnagramHelp();
     return kExitFound;
   }
   int mode = kExact;
@@ -125,8 +125,8 @@ int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
 
   const Printing how = PrintingOf(a);
-  return RunSearchSession("anagram", a, err, [&](Globals& g) {
-    EntryLines lines{out, g, how, &err};
+  return RunSearchSession("anagram", a, io, [&](Globals& g) {
+    EntryLines lines{io, g, how};
     if (mode == kBuried) {
       // The combination at every offset, full stops around it.
       for (int j = 1; j <= n - k + 1; ++j) {

@@ -30,14 +30,13 @@ std::string CrossHelp() {
          kVocabularyHelp;
 }
 
-// One row of the crossing listing: the two columns' display forms, gap apart.
-void ListingRow(std::ostream& out, std::string_view left, std::string_view right, size_t gap) {
+// One row of the crossing listing, added to text: the two columns' display forms, gap apart.
+void ListingRow(std::string& text, std::string_view left, std::string_view right, size_t gap) {
   std::string line = DisplayForm(left).substr(1);
   line.resize(std::max(line.size() + 1, gap), ' ');
   line += DisplayForm(right).substr(1);
-  line = RTrim(line);
-  line += '\n';
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  text += RTrim(line);
+  text += '\n';
 }
 
 // The words of a list whose letter at a 1-based position folds to c.
@@ -53,10 +52,10 @@ std::vector<std::string_view> WithLetter(const std::vector<std::string>& words, 
 
 }  // namespace
 
-int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCross(const std::vector<std::string>& args, VerbIo& io) {
   const ParsedOptions a = ParseOptions(VerbWords(args), {}, {"--wordlists"}, "cross");
   if (a.Has("--help")) {
-    out << CrossHelp();
+    io.Out() << CrossHelp();
     return kExitFound;
   }
   if (a.words.size() < 2) throw BadArgument{"two patterns needed (gridel cross C?.T ?..E)"};
@@ -64,7 +63,7 @@ int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostre
   int cross1 = 0, cross2 = 0;
   const std::string pattern1 = CheckPattern(a.words[0], true, &cross1);
   const std::string pattern2 = CheckPattern(a.words[1], true, &cross2);
-  return RunSearchSession("cross", a, err, [&](Globals& g) {
+  return RunSearchSession("cross", a, io, [&](Globals& g) {
     std::vector<std::string> first, second;
     auto into = [](std::vector<std::string>& words) {
       return [&words](std::string_view w) {
@@ -82,16 +81,19 @@ int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostre
     size_t gap = kColumnGap;
     for (const std::string& w : first) gap = std::max(gap, DisplayForm(w).size() + 1);
     bool any = false;
+    std::string text;  // written a group at a time
     for (int c = 'A'; c <= 'Z'; ++c) {
       const auto left = WithLetter(first, cross1, c);
       if (left.empty()) continue;
       const auto right = WithLetter(second, cross2, c);
       if (right.empty()) continue;
       any = true;
-      ListingRow(out, lead1 + static_cast<char>(c), lead2 + static_cast<char>(c), gap);
+      ListingRow(text, lead1 + static_cast<char>(c), lead2 + static_cast<char>(c), gap);
       for (size_t r = 0; r < std::max(left.size(), right.size()); ++r)
-        ListingRow(out, r < left.size() ? left[r] : filler1, r < right.size() ? right[r] : filler2,
+        ListingRow(text, r < left.size() ? left[r] : filler1, r < right.size() ? right[r] : filler2,
                    gap);
+      io.Write(text);
+      text.clear();
     }
     return any ? kExitFound : kExitNothing;
   });

@@ -1,6 +1,6 @@
 // gridel export: a frame saved with its clues (NAME.GRD and NAME.PUZ) as ipuz, Across Lite,
 // PDF or SVG.
-#include <iostream>
+#include <ostream>
 
 #include "cli/Options.h"
 #include "cli/PuzzleFiles.h"
@@ -164,7 +164,9 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 }  // namespace
 
-int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunExport(const std::vector<std::string>& args, VerbIo& io) {
+  std::ostream& out = io.Out();
+  std::ostream& err = io.Err();
   return RunReportingRefusals("export", err, [&] { return Export(args, out, err); });
 }
 

@@ -122,7 +122,9 @@ std::set<int> LengthsToFill(const fill::Grid& grid) {
 
 }  // namespace
 
-int RunFill(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunFill(const std::vector<std::string>& args, VerbIo& io) {
+  std::ostream& out = io.Out();
+  std::ostream& err = io.Err();
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
     if (w == "-o") w = "--output";
@@ -169,7 +171,7 @@ int RunFill(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     fill::AddPlainList(index, *list, kDefaultScore);
   } else {
-    const int status = RunSearchSession("fill", a, err, [&](Globals& g) {
+    const int status = RunSearchSession("fill", a, io, [&](Globals& g) {
       for (int n : LengthsToFill(*grid)) {
         if (n < kMinBuiltinLength || n > kMaxBuiltinLength) continue;
         g.FileName = std::to_string(n) + "LETTER" + g.WordListExtension;

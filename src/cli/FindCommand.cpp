@@ -23,20 +23,20 @@ std::string FindHelp() {
 
 }  // namespace
 
-int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunFind(const std::vector<std::string>& args, VerbIo& io) {
   const ParsedOptions a =
       ParseOptions(VerbWords(args), {"--stored", "--category", "--count", "--score"},
                    {"--wordlists", "--min-score"}, "find");
   if (a.Has("--help")) {
-    out << FindHelp();
+    io.Out() << FindHelp();
     return kExitFound;
   }
   if (a.words.empty()) throw BadArgument{"no pattern given (gridel find C..T)"};
   if (a.words.size() > 1) throw BadArgument{"one pattern only; extra argument " + a.words[1]};
   const std::string pattern = CheckPattern(a.words[0], false);
   const Printing how = PrintingOf(a);
-  return RunSearchSession("find", a, err, [&](Globals& g) {
-    EntryLines lines{out, g, how, &err};
+  return RunSearchSession("find", a, io, [&](Globals& g) {
+    EntryLines lines{io, g, how};
     ScanWordList(g, pattern, std::ref(lines));
     return lines.Finish();
   });

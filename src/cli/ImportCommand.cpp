@@ -1,5 +1,5 @@
 // gridel import: an ipuz or Across Lite puzzle as GRIDEL's frame and puzzle files.
-#include <iostream>
+#include <ostream>
 
 #include "cli/Options.h"
 #include "cli/PuzzleFiles.h"
@@ -90,7 +90,9 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 }  // namespace
 
-int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunImport(const std::vector<std::string>& args, VerbIo& io) {
+  std::ostream& out = io.Out();
+  std::ostream& err = io.Err();
   return RunReportingRefusals("import", err, [&] { return Import(args, out, err); });
 }
 

@@ -56,7 +56,9 @@ std::string FrameName(const std::string& text) {
 
 }  // namespace
 
-int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunNew(const std::vector<std::string>& args, VerbIo& io) {
+  std::ostream& out = io.Out();
+  std::ostream& err = io.Err();
   const ParsedOptions a = ParseOptions(VerbWords(args), {"--force"}, {"--size", "--dir"}, "new");
   if (a.Has("--help")) {
     out << NewHelp();

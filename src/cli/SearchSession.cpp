@@ -197,10 +197,10 @@ int EntryLines::ScoreOf(std::string_view entry) {
     const std::string list = g.DrivePrefix + std::to_string(n) + "LETTER" + g.WordListExtension;
     it = scores.emplace(n, LoadListScores(g.files, list, n)).first;
     // Said once per list: a score file that no longer fits is not used.
-    if (it->second.table.stale && err)
-      *err << "gridel: " << it->second.scoreFile << " in "
-           << g.files.GetPlaces().wordListDir.string() << " does not fit " << list << " ("
-           << it->second.table.problem << "); its words count as " << kDefaultScore << "\n";
+    if (it->second.table.stale)
+      io.Err() << "gridel: " << it->second.scoreFile << " in "
+               << g.files.GetPlaces().wordListDir.string() << " does not fit " << list << " ("
+               << it->second.table.problem << "); its words count as " << kDefaultScore << "\n";
   }
   return it->second.Of(entry.substr(0, static_cast<size_t>(n)));
 }
@@ -312,7 +312,7 @@ bool EntryLines::operator()(std::string_view entry) {
 void EntryLines::Put(std::string_view text) {
   if (used + text.size() > kBufferRoom) Flush();
   if (text.size() > kBufferRoom) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    io.Write(text);
     return;
   }
   std::memcpy(pending.get() + used, text.data(), text.size());
@@ -321,7 +321,7 @@ void EntryLines::Put(std::string_view text) {
 }
 
 void EntryLines::Flush() {
-  if (used > 0) out.write(pending.get(), static_cast<std::streamsize>(used));
+  if (used > 0) io.Write(std::string_view(pending.get(), used));
   used = 0;
 }
 
@@ -331,20 +331,20 @@ EntryLines::~EntryLines() {
 
 int EntryLines::Finish() {
   Flush();
-  if (how.count) out << found << '\n';
+  if (how.count) io.Write(std::to_string(found) + '\n');
   return found > 0 ? kExitFound : kExitNothing;
 }
 
-int RunSearchSession(const std::string& verb, const ParsedOptions& a, std::ostream& err,
+int RunSearchSession(const std::string& verb, const ParsedOptions& a, VerbIo& io,
                      const std::function<int(Globals&)>& search) {
   auto s = std::make_unique<Session>();
   SetUp(*s, a);
   try {
     return search(s->g);
   } catch (const DosError& e) {
-    err << "gridel: " << Printable(FileFailure(s->g, e.code)) << "\n";
+    io.Err() << "gridel: " << Printable(FileFailure(s->g, e.code)) << "\n";
   } catch (const KeysExhausted&) {
-    err << "gridel " << verb << ": the search waited for a key\n";
+    io.Err() << "gridel " << verb << ": the search waited for a key\n";
   }
   return kExitError;
 }

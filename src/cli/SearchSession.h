@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/Options.h"
+#include "cli/VerbIo.h"
 #include "shell/Globals.h"
 #include "wordlists/ListScores.h"
 
@@ -46,12 +47,11 @@ Printing PrintingOf(const ParsedOptions& a);
 // Counts the entries handed to it and prints each, unless only the number is wanted. A match
 // handler that takes every match: a search of the shell prompt has no cut. Scores are read, per
 // length, only when printed or asked for; a score file that does not fit its list is said once
-// on err.
+// on io.Err().
 struct EntryLines {
-  std::ostream& out;
+  VerbIo& io;
   const Globals& g;
   Printing how;
-  std::ostream* err = nullptr;
   long found = 0;
   std::map<int, ListScores> scores{};
   // Lines not yet written: the first `used` bytes, in a buffer never cleared, so that a short
@@ -72,7 +72,7 @@ struct EntryLines {
 
 // Runs a search in a fresh session on the vocabulary that --wordlists (or the defaults) name; a
 // failing file ends it with a message that names the file.
-int RunSearchSession(const std::string& verb, const ParsedOptions& a, std::ostream& err,
+int RunSearchSession(const std::string& verb, const ParsedOptions& a, VerbIo& io,
                      const std::function<int(Globals&)>& search);
 
 }  // namespace gridel

@@ -37,26 +37,30 @@ bool IsCommandVerb(const std::string& word) {
   return FindVerb(word) != nullptr;
 }
 
-int RunCommandVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandVerb(const std::vector<std::string>& args, VerbIo& io) {
   const std::string name = args.empty() ? "" : args[0];
   const Verb* verb = FindVerb(name);
   if (!verb) {
-    err << "gridel: no verb named " << Printable(name) << "\n";
+    io.Err() << "gridel: no verb named " << Printable(name) << "\n";
     return kExitError;
   }
   int status = kExitError;
   try {
-    status = verb->run(args, out, err);
+    status = verb->run(args, io);
   } catch (const BadArgument& e) {
-    err << "gridel " << name << ": " << Printable(e.message) << "\n";
+    io.Err() << "gridel " << name << ": " << Printable(e.message) << "\n";
     return kExitError;
   }
-  out.flush();
-  if (!out) {
-    err << "gridel " << name << ": cannot write the results\n";
+  if (!io.Flush()) {
+    io.Err() << "gridel " << name << ": cannot write the results\n";
     return kExitError;
   }
   return status;
+}
+
+int RunCommandVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  StreamVerbIo io(out, err);
+  return RunCommandVerb(args, io);
 }
 
 std::string VerbSummary() {

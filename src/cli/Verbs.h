@@ -5,22 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "cli/VerbIo.h"
+
 namespace gridel {
 
 // Every verb takes the whole command line after the program name (args[0] is the verb itself),
-// writes its results to out and one-line messages to err, and returns the exit status: 0 done or
-// found, 1 nothing found (or no solution), 2 an error. A verb may throw BadArgument (cli/Options.h)
-// for a wrong command line; the dispatcher prints it as "gridel VERB: message".
-using VerbFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
-                             std::ostream& err);
+// writes its results to io.Out() (or as bytes with io.Write) and one-line messages to io.Err(),
+// and returns the exit status: 0 done or found, 1 nothing found (or no solution), 2 an error. A
+// verb may throw BadArgument (cli/Options.h) for a wrong command line; the dispatcher prints it as
+// "gridel VERB: message". The searches ask for a stream only when they have a message or help.
+using VerbFunction = int (*)(const std::vector<std::string>& args, VerbIo& io);
 
-int RunFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunAnagram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunCross(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunFill(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunNew(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunFind(const std::vector<std::string>& args, VerbIo& io);
+int RunAnagram(const std::vector<std::string>& args, VerbIo& io);
+int RunCross(const std::vector<std::string>& args, VerbIo& io);
+int RunFill(const std::vector<std::string>& args, VerbIo& io);
+int RunNew(const std::vector<std::string>& args, VerbIo& io);
+int RunExport(const std::vector<std::string>& args, VerbIo& io);
+int RunImport(const std::vector<std::string>& args, VerbIo& io);
 
 struct Verb {
   const char* name;
@@ -35,6 +37,8 @@ const std::vector<Verb>& Verbs();
 bool IsCommandVerb(const std::string& word);
 
 // Runs the verb named by args[0]; a wrong command line or an unwritable output is status 2.
+int RunCommandVerb(const std::vector<std::string>& args, VerbIo& io);
+// The same, writing to two streams.
 int RunCommandVerb(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The verbs and their summaries, for the program's --help.

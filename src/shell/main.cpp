@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
+#include "cli/VerbIo.h"
 #include "cli/Verbs.h"
 #include "console/DosError.h"
 #include "console/Printable.h"
@@ -21,6 +21,13 @@
 using namespace gridel;
 
 namespace {
+
+// Standard output and error, without the C++ standard streams: their set-up would cost every
+// command-line search a tenth of a millisecond.
+VerbIo& Standard() {
+  static StandardVerbIo io;
+  return io;
+}
 
 void SetUp(Globals& g, const Options& opts) {
   bool isDefault = false;
@@ -40,19 +47,19 @@ int RunReplay(const Options& opts) {
   std::stringstream buf;
   if (in) buf << in.rdbuf();
   if (!in.is_open() || !in || buf.bad()) {
-    std::cerr << "gridel: cannot read key script " << Printable(*opts.replayFile) << "\n";
+    Standard().Err() << "gridel: cannot read key script " << Printable(*opts.replayFile) << "\n";
     return 2;
   }
   std::vector<ScriptStep> steps;
   try {
     steps = ParseKeyScript(buf.str());
   } catch (const std::invalid_argument& e) {
-    std::cerr << "gridel: " << Printable(*opts.replayFile) << ": " << e.what() << "\n";
+    Standard().Err() << "gridel: " << Printable(*opts.replayFile) << ": " << e.what() << "\n";
     return 2;
   }
   const bool attrs = opts.snapAttrs;
   ScriptFrontend frontend(std::move(steps), [attrs](const Screen& s) {
-    std::cout << Snapshot(s, attrs) << std::flush;
+    Standard().Out() << Snapshot(s, attrs) << std::flush;
   });
   // Ctrl+F1 runs the user's shell as in a terminal, but with nothing to read and nowhere to
   // write: it ends at once and leaves the snapshots alone.
@@ -70,7 +77,7 @@ int RunReplay(const Options& opts) {
 
 int RunTerminal(const Options& opts) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::cerr << "gridel: needs a terminal (or --replay FILE)\n";
+    Standard().Err() << "gridel: needs a terminal (or --replay FILE)\n";
     return 2;
   }
   InstallSignalHandlers();
@@ -83,8 +90,8 @@ int RunTerminal(const Options& opts) {
     status = RunProgram(g);
     frontend.Restore();
   } catch (const DosError& e) {
-    std::cerr << "gridel: cannot use this terminal (TERM=" << (getenv("TERM") ? getenv("TERM") : "")
-              << ")\n";
+    Standard().Err() << "gridel: cannot use this terminal (TERM="
+                     << (getenv("TERM") ? getenv("TERM") : "") << ")\n";
     return 2;
   }
   return status;
@@ -96,20 +103,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // A verb for the shell prompt: no terminal, and its words are not the program's options.
   if (!args.empty() && IsCommandVerb(args[0])) {
-    std::ios::sync_with_stdio(false);
-    return RunCommandVerb(args, std::cout, std::cerr);
+    return RunCommandVerb(args, Standard());
   }
   Options opts = ParseCommandLine(args);
   if (!opts.error.empty()) {
-    std::cerr << "gridel: " << opts.error << "\n" << UsageText();
+    Standard().Err() << "gridel: " << opts.error << "\n" << UsageText();
     return 2;
   }
   if (opts.help) {
-    std::cout << UsageText() << "\n" << VerbSummary();
+    Standard().Out() << UsageText() << "\n" << VerbSummary();
     return 0;
   }
   if (opts.version) {
-    std::cout << "gridel " GRIDEL_VERSION "\n";
+    Standard().Out() << "gridel " GRIDEL_VERSION "\n";
     return 0;
   }
   return opts.replayFile ? RunReplay(opts) : RunTerminal(opts);

@@ -45,9 +45,10 @@ TEST(EntryLines, PlainWordsPrintAsTheirDisplayForm) {
   }
   Globals g;
   std::ostringstream out, err;
+  StreamVerbIo io(out, err);
   std::string want;
   {
-    EntryLines lines{out, g, Printing{}, &err};
+    EntryLines lines{io, g, Printing{}};
     for (const std::string& e : entries) {
       EXPECT_TRUE(lines(e));
       want += Reference(e);

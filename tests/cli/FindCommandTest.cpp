@@ -191,5 +191,20 @@ TEST(FindCommand, HelpAndNoTerminal) {
   EXPECT_EQ(r.out, Strings{"cast"});
 }
 
+TEST(FindCommand, ResultsThatCannotBeWrittenAreStatusTwoWithAMessage) {
+  Fixture f;
+  // Standard output on a full device: the words are lost, and the search says so; the help,
+  // a stream of its own, too.
+  for (const std::string& args : {" find c..t", " find c..t --count", " find --help"}) {
+    const std::string cmd = "env -u GRIDEL_WORDLISTS " + Quoted(GRIDEL_BINARY) + args +
+                            " --wordlists " + Quoted(f.words.string()) + " >/dev/full 2>" +
+                            Quoted((f.dir / "err.txt").string());
+    const int st = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st)) << args;
+    EXPECT_EQ(WEXITSTATUS(st), 2) << args;
+    EXPECT_EQ(ReadFile(f.dir / "err.txt"), "gridel find: cannot write the results\n") << args;
+  }
+}
+
 }  // namespace
 }  // namespace gridel::test
