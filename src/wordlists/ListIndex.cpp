@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace gridel {
@@ -97,6 +98,14 @@ ListIndex::Builder::Builder(int n)
       rows_(static_cast<size_t>(n) * kSlots),
       counts_(static_cast<size_t>(n) * kSlots) {}
 
+void ListIndex::Builder::Reserve(uint64_t listBytes) {
+  // A line is two bytes at least.
+  const uint64_t blocks = listBytes / (2 * kBlockLines) + 1;
+  offsets_.reserve(blocks);
+  words_.reserve(blocks * static_cast<uint64_t>(n_));
+  for (auto& row : rows_) row.reserve(RowWords(blocks));
+}
+
 int ListIndex::Builder::Overlay(std::string_view line, bool& started) {
   const size_t n = static_cast<size_t>(n_);
   // As the scan engine takes them: a longer line is its last n characters, and lines before
@@ -119,6 +128,7 @@ void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
   if (from < 0) return;
   size_t changed = static_cast<size_t>(from);
   if (lines_++ % kBlockLines == 0) {
+    ++blocks_;
     offsets_.push_back(offset);
     words_ += word_;
     changed = 0;  // the first word of a block sets every position
@@ -140,7 +150,11 @@ void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
 void ListIndex::Builder::AddAgain(std::string_view line) {
   if (Overlay(line, startedAgain_) < 0) return;
   ++linesAgain_;
-  if (rare_.empty()) rare_.resize(counts_.size());
+  if (rare_.empty()) {
+    rare_.resize(counts_.size());
+    for (size_t pair = 0; pair < counts_.size(); ++pair)
+      if (Rare(pair)) rare_[pair].reserve(counts_[pair] * word_.size());
+  }
   for (size_t p = 0; p < word_.size(); ++p) {
     const unsigned f = static_cast<unsigned char>(word_[p]) & 95u;
     const size_t pair = p * kSlots + (f - 64);
@@ -148,7 +162,11 @@ void ListIndex::Builder::AddAgain(std::string_view line) {
   }
 }
 
-std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string& path,
+bool ListIndex::Builder::Kept() const {
+  return !rare_.empty() && linesAgain_ == lines_;
+}
+
+std::string ListIndex::Builder::Header(const ListStamp& stamp, const std::string& path,
                                        uint64_t end) const {
   IndexHeader h{};
   std::memcpy(h.magic, kMagic, 4);
@@ -159,40 +177,79 @@ std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string
   h.mtimeNs = stamp.mtimeNs;
   h.inode = stamp.inode;
   h.end = end;
-  h.blocks = offsets_.size();
+  h.blocks = blocks_;
   h.pathLength = path.size();
-  // The words are kept only when the second pass saw every line.
-  bool kept = !rare_.empty() && linesAgain_ == lines_;
-  if (kept)
+  if (Kept())
     for (const std::string& words : rare_) h.keptWords += words.size() / word_.size();
-  if (h.keptWords >= kNotKept) kept = false;
-  if (!kept) h.keptWords = 0;
   // Offsets are 32-bit: a list of 4 GiB or more is not indexed.
-  if (end > UINT32_MAX) return {};
-  std::string out(FileSize(h), '\0');
-  std::memcpy(out.data(), &h, sizeof h);
-  std::memcpy(out.data() + sizeof h, path.data(), path.size());
-  for (size_t b = 0; b < offsets_.size(); ++b) {
-    const auto at = static_cast<uint32_t>(offsets_[b]);
-    std::memcpy(out.data() + OffsetsAt(h) + 4 * b, &at, 4);
+  if (end > UINT32_MAX || h.keptWords >= kNotKept || FileSize(h) == 0) return {};
+  return std::string(reinterpret_cast<const char*>(&h), sizeof h);
+}
+
+namespace {
+
+bool PutBytes(const IndexSink& put, const void* p, size_t size) {
+  return put(std::string_view(static_cast<const char*>(p), size));
+}
+
+bool PutPad(const IndexSink& put, size_t size) {
+  static constexpr char kZeros[8] = {};
+  return PutBytes(put, kZeros, Pad8(size) - size);
+}
+
+}  // namespace
+
+bool ListIndex::Builder::WriteBlocks(const std::string& path, const IndexSink& put) const {
+  const IndexHeader placeholder{};
+  bool ok = PutBytes(put, &placeholder, sizeof placeholder) &&
+            PutBytes(put, path.data(), path.size()) && PutPad(put, path.size());
+  uint32_t offsets[1024];
+  for (size_t b = 0; ok && b < offsets_.size(); b += std::size(offsets)) {
+    const size_t count = std::min(std::size(offsets), offsets_.size() - b);
+    for (size_t i = 0; i < count; ++i) offsets[i] = static_cast<uint32_t>(offsets_[b + i]);
+    ok = PutBytes(put, offsets, 4 * count);
   }
-  std::memcpy(out.data() + WordsAt(h), words_.data(), words_.size());
-  char* p = out.data() + RowsAt(h);
-  for (const auto& row : rows_) {
-    std::memcpy(p, row.data(), 8 * row.size());
-    p += 8 * RowWords(h.blocks);
-  }
-  uint32_t first = 0;
+  ok = ok && PutPad(put, 4 * offsets_.size()) && PutBytes(put, words_.data(), words_.size()) &&
+       PutPad(put, words_.size());
+  for (const auto& row : rows_) ok = ok && PutBytes(put, row.data(), 8 * row.size());
+  return ok;
+}
+
+void ListIndex::Builder::ReleaseBlocks() {
+  std::vector<uint64_t>().swap(offsets_);
+  std::string().swap(words_);
+  std::vector<std::vector<uint64_t>>().swap(rows_);
+}
+
+bool ListIndex::Builder::WriteKept(const IndexSink& put) const {
+  const bool kept = Kept();
+  uint64_t first = 0;
+  bool ok = true;
   for (size_t pair = 0; pair < counts_.size(); ++pair) {
-    uint32_t entry[2] = {first, kNotKept};
+    uint32_t entry[2] = {static_cast<uint32_t>(first), kNotKept};
     if (kept && Rare(pair)) {
       entry[1] = static_cast<uint32_t>(rare_[pair].size() / word_.size());
-      std::memcpy(out.data() + KeptWordsAt(h) + size_t{first} * word_.size(), rare_[pair].data(),
-                  rare_[pair].size());
       first += entry[1];
     }
-    std::memcpy(out.data() + KeptAt(h) + 8 * pair, entry, 8);
+    ok = ok && PutBytes(put, entry, 8);
   }
+  for (size_t pair = 0; kept && pair < counts_.size(); ++pair)
+    if (Rare(pair)) ok = ok && PutBytes(put, rare_[pair].data(), rare_[pair].size());
+  return ok && PutPad(put, first * word_.size());
+}
+
+std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string& path,
+                                       uint64_t end) const {
+  const std::string header = Header(stamp, path, end);
+  if (header.empty()) return {};
+  std::string out;
+  const IndexSink put = [&](std::string_view part) {
+    out += part;
+    return true;
+  };
+  WriteBlocks(path, put);
+  WriteKept(put);
+  out.replace(0, header.size(), header);
   return out;
 }
 
@@ -380,25 +437,71 @@ std::filesystem::path IndexFileFor(const std::filesystem::path& cacheDir,
          (std::string(hash) + "-" + std::filesystem::path(listPath).filename().string() + ".idx");
 }
 
-bool WriteIndexFile(const std::filesystem::path& file, const std::string& bytes) {
+IndexFileWriter::IndexFileWriter(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
+  std::filesystem::create_directories(file_.parent_path(), ec);
   static std::mt19937_64 rng{std::random_device{}()};
-  const std::filesystem::path tmp =
-      file.parent_path() / ("." + file.filename().string() + std::to_string(rng() % 1000000));
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+  tmp_ = file_.parent_path() / ("." + file_.filename().string() + std::to_string(rng() % 1000000));
+  fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  ok_ = fd_ >= 0;
+}
+
+IndexFileWriter::~IndexFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+bool IndexFileWriter::WriteAll(const char* p, size_t size, uint64_t at) {
+  while (ok_ && size > 0) {
+    const ssize_t w = ::pwrite(fd_, p, size, static_cast<off_t>(at));
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) break;
-    done += static_cast<size_t>(w);
+    if (w <= 0) {
+      ok_ = false;
+      break;
+    }
+    p += w;
+    at += static_cast<uint64_t>(w);
+    size -= static_cast<size_t>(w);
   }
-  const bool ok =
-      ::close(fd) == 0 && done == bytes.size() && ::rename(tmp.c_str(), file.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  return ok_;
+}
+
+bool IndexFileWriter::Put(std::string_view part) {
+  // Small parts are gathered into writes of 64 KiB.
+  constexpr size_t kChunk = 64 * 1024;
+  if (pending_.size() + part.size() > kChunk && !Flush()) return false;
+  if (part.size() > kChunk) {
+    WriteAll(part.data(), part.size(), size_);
+    size_ += part.size();
+    return ok_;
+  }
+  pending_ += part;
+  return ok_;
+}
+
+bool IndexFileWriter::Flush() {
+  WriteAll(pending_.data(), pending_.size(), size_);
+  size_ += pending_.size();
+  pending_.clear();
+  return ok_;
+}
+
+bool IndexFileWriter::PutAt(uint64_t at, std::string_view part) {
+  return Flush() && WriteAll(part.data(), part.size(), at);
+}
+
+bool IndexFileWriter::Commit() {
+  if (!Flush()) return false;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 || ::rename(tmp_.c_str(), file_.c_str()) != 0) return false;
+  committed_ = true;
+  return true;
+}
+
+bool WriteIndexFile(const std::filesystem::path& file, const std::string& bytes) {
+  IndexFileWriter out(file);
+  return out.Put(bytes) && out.Commit();
 }
 
 }  // namespace gridel

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct ListRange {
   std::string_view seed;
 };
 
+// Takes the bytes of an index file part after part; false stops the writing.
+using IndexSink = std::function<bool(std::string_view)>;
+
 class ListIndex {
  public:
   static constexpr int kBlockLines = 64;
@@ -59,22 +63,35 @@ class ListIndex {
   class Builder {
    public:
     explicit Builder(int n);
+    // Room for the tables of a list of this many bytes at most, taken at once: grown line by
+    // line they would hold up to twice their size (room not written to costs no memory).
+    void Reserve(uint64_t listBytes);
     void Add(std::string_view line, uint64_t offset);
     // After the last Add: the same lines once more, from the first, for the words of the rare
     // letters. Without this second pass no letter's words are kept.
     void AddAgain(std::string_view line);
-    // The index of a list that ends at byte end (its empty line, or the end of the file).
+    // The index of a list that ends at byte end (its empty line, or the end of the file), in
+    // one piece; empty for a list too large to index.
     std::string Finish(const ListStamp& stamp, const std::string& path, uint64_t end) const;
+    // The same in parts, so that the first pass's tables are written and let go before the
+    // second pass: WriteBlocks after the last Add (the header's room, the path, the blocks'
+    // offsets, first words and rows), then ReleaseBlocks; WriteKept after the last AddAgain;
+    // then the header over its room (empty: a list too large to index).
+    bool WriteBlocks(const std::string& path, const IndexSink& put) const;
+    void ReleaseBlocks();
+    bool WriteKept(const IndexSink& put) const;
+    std::string Header(const ListStamp& stamp, const std::string& path, uint64_t end) const;
 
    private:
     // Lays a line over the word as the scan engine does: the first position it changed, or -1
     // for a line that belongs to no word.
     int Overlay(std::string_view line, bool& started);
     bool Rare(size_t pair) const;
+    bool Kept() const;
 
     int n_;
     bool started_ = false, startedAgain_ = false;
-    uint64_t lines_ = 0, linesAgain_ = 0;
+    uint64_t lines_ = 0, linesAgain_ = 0, blocks_ = 0;
     std::string word_;
     std::vector<uint64_t> offsets_;
     std::string words_;
@@ -132,7 +149,35 @@ std::filesystem::path IndexCacheDir();
 // The index file for a list in that folder.
 std::filesystem::path IndexFileFor(const std::filesystem::path& cacheDir,
                                    const std::string& listPath);
-// Writes an index file in place of the old one (through a temporary name); false on failure.
+// An index file written through a temporary name beside it, which takes the old one's place
+// on Commit and is removed if the writing fails or stops.
+class IndexFileWriter {
+ public:
+  explicit IndexFileWriter(std::filesystem::path file);
+  ~IndexFileWriter();
+  IndexFileWriter(const IndexFileWriter&) = delete;
+  IndexFileWriter& operator=(const IndexFileWriter&) = delete;
+  // Bytes after those put so far; false once any write failed.
+  bool Put(std::string_view part);
+  // Bytes over some put before, from byte at.
+  bool PutAt(uint64_t at, std::string_view part);
+  bool Commit();
+  IndexSink Sink() {
+    return [this](std::string_view part) { return Put(part); };
+  }
+
+ private:
+  bool Flush();
+  bool WriteAll(const char* p, size_t size, uint64_t at);
+
+  std::filesystem::path file_, tmp_;
+  int fd_ = -1;
+  bool ok_ = false, committed_ = false;
+  uint64_t size_ = 0;
+  std::string pending_;
+};
+
+// Writes an index file in place of the old one; false on failure.
 bool WriteIndexFile(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace gridel

@@ -30,6 +30,7 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
   std::error_code ec;
   const std::string name = std::filesystem::absolute(path, ec).lexically_normal().string();
   ListIndex::Builder builder(n);
+  builder.Reserve(static_cast<uint64_t>(st.st_size));
   // Where the list ends (its empty line, else the end of the file); false for a line far too
   // long for a word list.
   uint64_t end = static_cast<uint64_t>(st.st_size);
@@ -48,12 +49,18 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
     return true;
   }();
   if (!read) return nullptr;
+  // The blocks' tables go to the file before the second pass, which needs only the counts.
+  const auto file = IndexFileFor(cache, name);
+  IndexFileWriter out(file);
+  if (!builder.WriteBlocks(name, out.Sink())) return nullptr;
+  builder.ReleaseBlocks();
   // Once more for the words of the rare letters, now that their counts are known.
   g.files.ReadRange(1, 0, end);
   for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1))
     for (std::string_view line : batch) builder.AddAgain(line);
-  const auto file = IndexFileFor(cache, name);
-  if (!WriteIndexFile(file, builder.Finish(ListStamp::Of(st), name, end))) return nullptr;
+  const std::string header = builder.Header(ListStamp::Of(st), name, end);
+  if (header.empty() || !builder.WriteKept(out.Sink()) || !out.PutAt(0, header) || !out.Commit())
+    return nullptr;
   return ListIndex::Open(file, n, ListStamp::Of(st), name);
 }
 

@@ -121,5 +121,25 @@ TEST(IndexedSearch, AListThatChangedIsIndexedAgain) {
   EXPECT_EQ(Scan(w.g, "XQXQX"), std::vector<std::string>{"xqxqX"});
 }
 
+TEST(IndexedSearch, WithoutACacheFolderToWriteTheWholeListIsRead) {
+  IndexEverything all;
+  World w;
+  std::mt19937 rng(9);
+  const std::string text = GenerateWordList(rng, 5, 3000, WordListShape{});
+  WriteFile(w.words() / "5LETTER.WLF", text + "xqxqX\r\n");
+  // The cache folder's place is taken by a file: no index can be written there.
+  WriteFile(all.cache.path() / "gridel", "not a folder");
+  const std::vector<std::string> patterns = {"XQXQX", "..Z..", "A...."};
+  for (const auto& p : patterns)
+    ExpectSame(
+        w, [&] { return Scan(w.g, p); }, "find " + p);
+  w.g.Batch = true;
+  EXPECT_EQ(Scan(w.g, "XQXQX"), std::vector<std::string>{"xqxqX"});
+  EXPECT_EQ(ReadFile(all.cache.path() / "gridel"), "not a folder");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(all.cache.path()),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary left behind
+}
+
 }  // namespace
 }  // namespace gridel::test
