@@ -225,6 +225,13 @@ bool OddByte(uint64_t x) {
   return (below | above | underscore) != 0;
 }
 
+// The first letter of a plain word's display form: a capital for the capitalised categories
+// (the third letter from the end stored as a capital), otherwise as stored.
+char FirstLetter(std::string_view entry) {
+  const auto last3 = static_cast<unsigned char>(entry[entry.size() - 3]);
+  return (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
+}
+
 // Writes the display form of a word of plain letters, as nearly every list entry is (no blank,
 // part mark, capital sign or other byte its display form would show differently), and its line
 // feed at to; false, writing nothing that counts, for any other entry. The form is the letters
@@ -243,9 +250,7 @@ bool WritePlainWord(char* to, std::string_view entry) {
   tail |= kLower;
   std::memcpy(to, &head, 8);
   std::memcpy(to + n - 8, &tail, 8);
-  // The first letter stays as it is stored, a capital for the capitalised categories.
-  const auto last3 = static_cast<unsigned char>(entry[n - 3]);
-  to[0] = (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
+  to[0] = FirstLetter(entry);
   to[n] = '\n';
   return true;
 }
@@ -260,8 +265,7 @@ bool WriteShortPlainWord(char* to, std::string_view entry) {
     odd |= static_cast<unsigned>(u - 65u > 61u) | static_cast<unsigned>(u == 95);
   }
   if (odd != 0) return false;
-  const auto last3 = static_cast<unsigned char>(entry[n - 3]);
-  to[0] = (last3 & 127) < 91 ? UpperAscii(entry[0]) : entry[0];
+  to[0] = FirstLetter(entry);
   for (size_t i = 1; i < n; ++i) to[i] = static_cast<char>(entry[i] | 32);
   to[n] = '\n';
   return true;

@@ -515,9 +515,14 @@ void Files::ReadRange(int n, uint64_t begin, uint64_t end, uint64_t readTo) {
     return;
   }
   if (ch.mapped && MapWindow(ch, begin, true)) return;
+  ReadFrom(ch, begin);
+}
+
+// The buffer empty, the next read from byte at.
+void Files::ReadFrom(Channel& ch, uint64_t at) {
   ch.pos = ch.len = 0;
   ch.eof = false;
-  ch.fileOffset = ch.bufferOffset = begin;
+  ch.fileOffset = ch.bufferOffset = at;
 }
 
 void Files::MapReads(int n) {
@@ -551,9 +556,7 @@ bool Files::MapWindow(Channel& ch, uint64_t at, bool fresh) {
   if (ch.mapped) ::munmap(const_cast<char*>(ch.mapped), ch.mappedSize);
   ch.mapped = nullptr;
   if (p == MAP_FAILED) {
-    ch.pos = ch.len = 0;
-    ch.eof = false;
-    ch.fileOffset = ch.bufferOffset = at;
+    ReadFrom(ch, at);
     return false;
   }
   ch.mapped = static_cast<const char*>(p);

@@ -127,6 +127,7 @@ class Files {
   bool FillBuffer(Channel& ch);
   bool FillAfterRest(Channel& ch);
   bool MapWindow(Channel& ch, uint64_t at, bool fresh);
+  static void ReadFrom(Channel& ch, uint64_t at);
   bool AtEndMark(Channel& ch);
   std::string_view JoinedLine(Channel& ch, bool& ended);
   void WriteDisk(Channel& ch, std::string_view text);

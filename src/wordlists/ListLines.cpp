@@ -69,14 +69,17 @@ void ListLines::Narrow(const LetterClauses& clauses) {
   struct stat st {};
   if (!g_.Batch || !g_.files.DiskInput(1, path, st)) return;
   g_.files.SetReadSize(1, kBatchReadSize);
-  g_.files.MapReads(1);
-  if (clauses.empty() || static_cast<uint64_t>(st.st_size) < IndexThreshold()) return;
+  // The list is mapped only once it is to be read: the index may leave nothing to read in it.
   const std::filesystem::path cache = IndexCacheDir();
-  if (cache.empty()) return;
+  if (clauses.empty() || static_cast<uint64_t>(st.st_size) < IndexThreshold() || cache.empty()) {
+    g_.files.MapReads(1);
+    return;
+  }
   std::error_code ec;
   const std::string name = std::filesystem::absolute(path, ec).lexically_normal().string();
   index_ = ListIndex::Open(IndexFileFor(cache, name), n_, ListStamp::Of(st), name);
   if (!index_) {
+    g_.files.MapReads(1);
     index_ = BuildListIndex(g_, n_);
     if (!index_) {
       g_.files.ReadRange(1, 0, UINT64_MAX);  // read whole after all
@@ -96,6 +99,7 @@ void ListLines::Narrow(const LetterClauses& clauses) {
     done_ = true;
     return;
   }
+  g_.files.MapReads(1);
   StartRange();
 }
 
