@@ -50,7 +50,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 case "$cmd" in
   run)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDEL_TESTS=OFF >/dev/null
-    cmake --build build/release -j "$jobs" --target gridel >&2
+    cmake --build build/release -j "$jobs" --target gridel gridel-pages >&2
     cd "$caller"
     exec "$here/build/release/gridel" "$@"
     ;;

@@ -1,9 +1,12 @@
 # Installation (cmake --install) and the Debian package (cpack -G DEB, ./build.sh package).
-# The program needs nothing at run time beyond its own binary: the vocabulary is built in.
+# gridel needs nothing at run time beyond its own binary (the vocabulary is built in) and, for
+# PDF and SVG pages, its page drawer, which links cairo.
 include(GNUInstallDirs)
 set(CPACK_PACKAGE_CONTACT "GRIDEL maintainers <maintainers@users.noreply.c-seed-e1420982.example>")
 
 install(TARGETS gridel gridel-wordlists RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The page drawer is run by gridel, not by hand (formats/PageRequest.h).
+install(TARGETS gridel-pages RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/gridel)
 # Manual pages are installed compressed, as Debian's are (man reads them either way).
 set(GRIDEL_MAN_PAGES)
 foreach(page gridel gridel-wordlists)
@@ -61,8 +64,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are worked out from the shared libraries the binaries link (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# cairo is loaded only when a page is drawn (gridel export --to pdf|svg), so dpkg-shlibdeps does
-# not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.16)")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion, man-db")
 include(CPack)

@@ -8,7 +8,7 @@
 #include "formats/AcrossLite.h"
 #include "formats/GridelFiles.h"
 #include "formats/Ipuz.h"
-#include "formats/PrintedPage.h"
+#include "formats/PageRequest.h"
 #include "formats/Text.h"
 
 namespace gridel {
@@ -141,12 +141,11 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } else if (to == "puz") {
     bytes = formats::WritePuz(p, warnings);
     defaultName = called + "-al.puz";
-  } else if (to == "pdf") {
-    bytes = formats::WritePdf(p, o.Has("--solution"));
-    defaultName = called + ".pdf";
   } else {
-    bytes = formats::WriteSvg(p, o.Has("--solution"));
-    defaultName = called + ".svg";
+    const bool pdf = to == "pdf";
+    bytes = formats::DrawPages(
+        {p, pdf ? formats::PageFormat::Pdf : formats::PageFormat::Svg, o.Has("--solution")});
+    defaultName = called + (pdf ? ".pdf" : ".svg");
   }
 
   const std::string output = o.Has("--output") ? o.Value("--output") : "";

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-
-#include "fill/Log2.h"
+#include <cmath>
 
 namespace gridel::fill {
 
@@ -468,7 +467,7 @@ int Search::ChooseWord(int s) {
         c[letter] = n;
       }
     }
-    for (int l = 0; l < kLetters; ++l) c[l] = c[l] > 0 ? Log2(c[l]) : -1e9;
+    for (int l = 0; l < kLetters; ++l) c[l] = c[l] > 0 ? std::log2(c[l]) : -1e9;
   }
   const uint64_t* d = Dom(s);
   int best = -1, seen = 0;

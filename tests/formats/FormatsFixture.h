@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Verbs.h"
+#include "formats/PageRequest.h"
 #include "frame/FrameFiles.h"
 #include "frame/FrameFixture.h"
 
@@ -111,6 +112,7 @@ struct VerbRun {
 };
 
 inline VerbRun Verb(const std::vector<std::string>& args) {
+  if (formats::PageDrawer().empty()) formats::PageDrawer() = GRIDEL_PAGE_DRAWER;
   std::ostringstream out, err;
   VerbRun r;
   r.status = RunCommandVerb(args, out, err);

@@ -14,6 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 want="bin/gridel
 bin/gridel-wordlists
+libexec/gridel/gridel-pages
 share/bash-completion/completions/gridel
 share/bash-completion/completions/gridel-wordlists
 share/doc/gridel/README.md
@@ -29,12 +30,26 @@ $want"
 
 # A clean home: the search reads the built-in lists and leaves nothing behind.
 mkdir "$work/home"
-run() { env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" LC_ALL=C.UTF-8 "$@"; }
+# (The sanitizers' settings pass: the page drawer's cairo keeps fontconfig's caches to the end.)
+run() {
+  env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$work/home" LC_ALL=C.UTF-8 \
+    ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} "$@"
+}
 [ "$(run gridel --version)" = "gridel $version" ] || fail "gridel --version: $(run gridel --version)"
 found=$(run gridel find c..t) || fail "installed gridel find c..t failed"
 grep -qx cart <<<"$found" || fail "installed gridel find c..t does not find cart"
 [ "$found" = "$(run "$build/gridel" find c..t)" ] || fail "installed and built gridel find c..t differ"
 [ -z "$(ls -A "$work/home")" ] || fail "gridel find wrote into the home directory"
+# The installed program draws its pages with the installed drawer, as the built one does.
+mkdir "$work/puzzle"
+(cd "$work/puzzle" && run gridel import "$(dirname "$0")/../fuzz/corpus/Ipuz/sample.ipuz" >/dev/null) ||
+  fail "installed gridel import failed"
+svg=$(cd "$work/puzzle" && run gridel export sample --to svg -o -) || fail "installed gridel export --to svg failed"
+[ "$svg" = "$(cd "$work/puzzle" && run "$build/gridel" export sample --to svg -o -)" ] ||
+  fail "installed and built gridel export --to svg differ"
+rm -f "$work/puzzle/sample.pdf"
+(cd "$work/puzzle" && run gridel export sample --to pdf >/dev/null && head -c 5 sample.pdf | grep -q '%PDF-') ||
+  fail "installed gridel export --to pdf wrote no PDF"
 run gridel-wordlists help | grep -q 'gridel-wordlists build' || fail "installed gridel-wordlists help"
 
 for page in gridel gridel-wordlists; do

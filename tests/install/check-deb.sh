@@ -23,7 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 version=$(field Version)
 grep -qE '^[0-9]+\.[0-9]+\.[0-9]+$' <<<"$version" || fail "Version: $version"
 grep -q 'libc6 (>=' <<<"$(field Depends)" || fail "Depends is not worked out from the libraries: $(field Depends)"
-grep -q 'libcairo2' <<<"$(field Depends)" || fail "Depends lacks libcairo2, loaded for PDF and SVG pages: $(field Depends)"
+grep -q 'libcairo2' <<<"$(field Depends)" || fail "Depends lacks libcairo2, which the page drawer links: $(field Depends)"
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
 
@@ -37,6 +37,10 @@ dpkg -i "$deb" >/dev/null
 [ "$(gridel --version)" = "gridel $version" ] || fail "gridel --version: $(gridel --version), package $version"
 home=$(mktemp -d)
 HOME=$home gridel find c..t | grep -qx cart || fail "gridel find c..t does not find cart"
+# The pages come from the installed drawer.
+sample=$(cd "$(dirname "$0")/../fuzz/corpus/Ipuz" && pwd)/sample.ipuz
+(cd "$home" && HOME=$home gridel import "$sample" >/dev/null && HOME=$home gridel export sample --to pdf &&
+  head -c 5 sample.pdf | grep -q '%PDF-') || fail "gridel export --to pdf wrote no PDF"
 rm -rf "$home"
 MANWIDTH=80 man gridel 2>/dev/null | grep -q 'gridel find' || fail "man gridel does not show the page"
 [ "$(man -w gridel-wordlists)" = /usr/share/man/man1/gridel-wordlists.1.gz ] || fail "man -w gridel-wordlists"

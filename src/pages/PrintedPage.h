@@ -1,7 +1,7 @@
 #pragma once
-// A print-ready page of a puzzle, drawn with cairo: title and author, the blank grid with its
-// clue numbers, the clues in two columns under "Across" and "Down", and on request the filled
-// grid after them.
+// A print-ready page of a puzzle, drawn with cairo by the page drawer (formats/PageRequest.h):
+// title and author, the blank grid with its clue numbers, the clues in two columns under "Across"
+// and "Down", and on request the filled grid after them.
 #include <string>
 
 #include "formats/Puzzle.h"

@@ -1,11 +1,13 @@
-#include "formats/PrintedPage.h"
+#include "pages/PrintedPage.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
-
-#include "formats/CairoLibrary.h"
 
 namespace gridel::formats {
 
@@ -35,20 +37,20 @@ struct Line {
 };
 
 void Font(cairo_t* cr, double size, bool bold) {
-  Cairo().cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
-                                 bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  Cairo().cairo_set_font_size(cr, size);
+  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
 }
 
 double TextWidth(cairo_t* cr, const std::string& s) {
   cairo_text_extents_t e;
-  Cairo().cairo_text_extents(cr, s.c_str(), &e);
+  cairo_text_extents(cr, s.c_str(), &e);
   return e.x_advance;
 }
 
 void Text(cairo_t* cr, double x, double y, const std::string& s) {
-  Cairo().cairo_move_to(cr, x, y);
-  Cairo().cairo_show_text(cr, s.c_str());
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, s.c_str());
 }
 
 // The words of a text laid into lines no wider than width; a word wider than that is broken
@@ -162,7 +164,7 @@ Layout Place(cairo_t* cr, const Puzzle& p, double pageHeight) {
 }
 
 void DrawHeader(cairo_t* cr, const Puzzle& p) {
-  Cairo().cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_source_rgb(cr, 0, 0, 0);
   Font(cr, kTitleSize, true);
   double y = kMargin + kTitleSize;
   Text(cr, (kPageWidth - TextWidth(cr, p.title)) / 2, y, p.title);
@@ -181,18 +183,18 @@ void DrawGrid(cairo_t* cr, const Puzzle& p, double left, double top, double cell
   for (const auto* list : {&n.across, &n.down})
     for (const Slot& s : *list)
       numbers[static_cast<size_t>(s.row - 1)][static_cast<size_t>(s.col - 1)] = s.number;
-  Cairo().cairo_set_source_rgb(cr, 0, 0, 0);
-  Cairo().cairo_set_line_width(cr, 0.8);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 0.8);
   for (size_t r = 0; r < p.grid.size(); ++r)
     for (size_t c = 0; c < p.grid[r].size(); ++c) {
       const double x = left + static_cast<double>(c) * cell,
                    y = top + static_cast<double>(r) * cell;
-      Cairo().cairo_rectangle(cr, x, y, cell, cell);
+      cairo_rectangle(cr, x, y, cell, cell);
       if (p.grid[r][c] == kBlock) {
-        Cairo().cairo_fill(cr);
+        cairo_fill(cr);
         continue;
       }
-      Cairo().cairo_stroke(cr);
+      cairo_stroke(cr);
       if (numbers[r][c] != 0) {
         Font(cr, cell * 0.27, false);
         Text(cr, x + cell * 0.07, y + cell * 0.3, std::to_string(numbers[r][c]));
@@ -203,14 +205,14 @@ void DrawGrid(cairo_t* cr, const Puzzle& p, double left, double top, double cell
         Text(cr, x + (cell - TextWidth(cr, letter)) / 2, y + cell * 0.82, letter);
       }
     }
-  Cairo().cairo_set_line_width(cr, 1.6);
-  Cairo().cairo_rectangle(cr, left, top, cell * static_cast<double>(p.grid.size()),
-                          cell * static_cast<double>(p.grid.size()));
-  Cairo().cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.6);
+  cairo_rectangle(cr, left, top, cell * static_cast<double>(p.grid.size()),
+                  cell * static_cast<double>(p.grid.size()));
+  cairo_stroke(cr);
 }
 
 void DrawColumns(cairo_t* cr, const Layout& l, int page) {
-  Cairo().cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_source_rgb(cr, 0, 0, 0);
   for (int col = 0; col < 2; ++col) {
     const double x = kMargin + col * (l.columnWidth + kColumnGap);
     for (const Line& line : l.columns[col]) {
@@ -248,37 +250,36 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&::cairo_surface_destr
 using Context = std::unique_ptr<cairo_t, decltype(&::cairo_destroy)>;
 
 Context NewContext(cairo_surface_t* s) {
-  Context cr(Cairo().cairo_create(s), Cairo().cairo_destroy);
+  Context cr(cairo_create(s), cairo_destroy);
   // Vector output: the measures of the layout are those drawn.
-  cairo_font_options_t* o = Cairo().cairo_font_options_create();
-  Cairo().cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-  Cairo().cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-  Cairo().cairo_set_font_options(cr.get(), o);
-  Cairo().cairo_font_options_destroy(o);
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr.get(), o);
+  cairo_font_options_destroy(o);
   return cr;
 }
 
 void Finish(cairo_surface_t* s, cairo_t* cr) {
-  if (Cairo().cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    throw FormatError(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
+  cairo_surface_finish(s);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
     throw FormatError(std::string("drawing failed: ") +
-                      Cairo().cairo_status_to_string(Cairo().cairo_status(cr)));
-  Cairo().cairo_surface_finish(s);
-  if (Cairo().cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
-    throw FormatError(std::string("drawing failed: ") +
-                      Cairo().cairo_status_to_string(Cairo().cairo_surface_status(s)));
+                      cairo_status_to_string(cairo_surface_status(s)));
 }
 
 }  // namespace
 
 std::string WritePdf(const Puzzle& p, bool withSolution) {
   std::string out;
-  Surface s(Cairo().cairo_pdf_surface_create_for_stream(&Append, &out, kPageWidth, kPageHeight),
-            Cairo().cairo_surface_destroy);
+  Surface s(cairo_pdf_surface_create_for_stream(&Append, &out, kPageWidth, kPageHeight),
+            cairo_surface_destroy);
   if (!p.title.empty())
-    Cairo().cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_TITLE, p.title.c_str());
+    cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_TITLE, p.title.c_str());
   if (!p.author.empty())
-    Cairo().cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_AUTHOR, p.author.c_str());
-  Cairo().cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_CREATOR, "GRIDEL");
+    cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_AUTHOR, p.author.c_str());
+  cairo_pdf_surface_set_metadata(s.get(), CAIRO_PDF_METADATA_CREATOR, "GRIDEL");
   Context cr = NewContext(s.get());
   const Layout l = Place(cr.get(), p, kPageHeight);
   for (int page = 0; page < l.pages; ++page) {
@@ -287,11 +288,11 @@ std::string WritePdf(const Puzzle& p, bool withSolution) {
       DrawGrid(cr.get(), p, l.gridLeft, l.gridTop, l.cell, false);
     }
     DrawColumns(cr.get(), l, page);
-    Cairo().cairo_show_page(cr.get());
+    cairo_show_page(cr.get());
   }
   if (withSolution) {
     DrawSolution(cr.get(), p, l, kMargin);
-    Cairo().cairo_show_page(cr.get());
+    cairo_show_page(cr.get());
   }
   Finish(s.get(), cr.get());
   return out;
@@ -299,8 +300,8 @@ std::string WritePdf(const Puzzle& p, bool withSolution) {
 
 std::string WriteSvg(const Puzzle& p, bool withSolution) {
   // The layout is measured first, on a surface of no size, to know the page's height.
-  Surface probe(Cairo().cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr),
-                Cairo().cairo_surface_destroy);
+  Surface probe(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr),
+                cairo_surface_destroy);
   Context pc = NewContext(probe.get());
   const Layout l = Place(pc.get(), p, std::numeric_limits<double>::infinity());
   double height = l.cluesBottom + kMargin;
@@ -308,16 +309,16 @@ std::string WriteSvg(const Puzzle& p, bool withSolution) {
   if (withSolution) height = solutionTop + kHeadingSize + 14 + l.cell * p.Side() + kMargin;
 
   std::string out;
-  Surface s(Cairo().cairo_svg_surface_create_for_stream(&Append, &out, kPageWidth, height),
-            Cairo().cairo_surface_destroy);
+  Surface s(cairo_svg_surface_create_for_stream(&Append, &out, kPageWidth, height),
+            cairo_surface_destroy);
   Context cr = NewContext(s.get());
-  Cairo().cairo_set_source_rgb(cr.get(), 1, 1, 1);
-  Cairo().cairo_paint(cr.get());
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_paint(cr.get());
   DrawHeader(cr.get(), p);
   DrawGrid(cr.get(), p, l.gridLeft, l.gridTop, l.cell, false);
   DrawColumns(cr.get(), l, 0);
   if (withSolution) DrawSolution(cr.get(), p, l, solutionTop);
-  Cairo().cairo_show_page(cr.get());
+  cairo_show_page(cr.get());
   Finish(s.get(), cr.get());
   return out;
 }

@@ -1,0 +1,36 @@
+#pragma once
+// PDF and SVG pages are drawn by a program of their own, gridel-pages, which links cairo: cairo
+// and the two dozen libraries it needs (X11, fontconfig, freetype, ...) stay out of gridel,
+// which is linked whole (glibc included) so that a command-line search starts in a fraction of
+// a millisecond. gridel hands the drawer the puzzle on its standard input and takes the bytes
+// of the pages from its standard output.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "formats/Puzzle.h"
+
+namespace gridel::formats {
+
+enum class PageFormat { Pdf, Svg };
+
+struct PageRequest {
+  Puzzle puzzle;
+  PageFormat format = PageFormat::Pdf;
+  bool withSolution = false;
+};
+
+// The request as the drawer reads it, and back; FormatError for bytes that are not one.
+std::string EncodePageRequest(const PageRequest& r);
+PageRequest DecodePageRequest(std::string_view bytes);
+
+// The pages, drawn by gridel-pages; FormatError with the drawer's own message when it refuses
+// the puzzle, or when it cannot be found or run.
+std::string DrawPages(const PageRequest& r);
+
+// The drawer to run: empty (as it starts) for the one installed with this program, beside it
+// (a build folder) or in ../libexec/gridel from its folder; found from the program's own file,
+// never from PATH. Tests point it elsewhere.
+std::filesystem::path& PageDrawer();
+
+}  // namespace gridel::formats
