@@ -157,7 +157,13 @@ int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& on
   int count = 0;
   // Lines are looked at where the file layer holds them, a batch at a time.
   ListLines lines(g, n);
-  if (g.Batch) lines.Narrow(MatcherClauses(op, code, k, n, query.mandatory));
+  if (g.Batch) {
+    // The anagrams proper: only the blocks with a word of the same letters' hash.
+    std::string exactly;
+    if (op == Operation::Plain && k == n)
+      for (int i = 1; i <= k; ++i) exactly += static_cast<char>(code[i]);
+    lines.Narrow(MatcherClauses(op, code, k, n, query.mandatory), exactly);
+  }
   // The colour the full-screen programs show their words in comes back after a progress mark.
   const OverlayScanEnd end = OverlayScan(g, lines, n, sieve, 1, [&](const char* word, auto) {
     if (!earns(word)) return true;

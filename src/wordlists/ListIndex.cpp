@@ -4,11 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <random>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gridel {
 
@@ -26,12 +31,13 @@ struct IndexHeader {
   uint64_t blocks;
   uint64_t pathLength;
   uint64_t keptWords;  // words kept whole for the rare letters
+  uint64_t hashed;     // words with the hash of their letters (every word, or none)
 };
 
 namespace {
 
 constexpr char kMagic[4] = {'G', 'L', 'I', 'X'};
-constexpr uint32_t kVersion = 3;
+constexpr uint32_t kVersion = 4;
 // A letter at a position has its words kept when fewer than one word in this many has it.
 constexpr uint64_t kRareShare = 256;
 constexpr uint32_t kNotKept = UINT32_MAX;
@@ -58,8 +64,11 @@ size_t RowsAt(const IndexHeader& h) {
   return WordsAt(h) + Pad8(h.blocks * h.n);
 }
 
-size_t KeptAt(const IndexHeader& h) {
+size_t HashesAt(const IndexHeader& h) {
   return RowsAt(h) + 8 * RowWords(h.blocks) * h.n * ListIndex::kSlots;
+}
+size_t KeptAt(const IndexHeader& h) {
+  return HashesAt(h) + Pad8(2 * h.hashed);
 }
 size_t KeptWordsAt(const IndexHeader& h) {
   return KeptAt(h) + 8 * static_cast<size_t>(h.n) * ListIndex::kSlots;
@@ -68,7 +77,8 @@ size_t KeptWordsAt(const IndexHeader& h) {
 // Byte size of a file with this header; 0 if it makes no sense.
 size_t FileSize(const IndexHeader& h) {
   if (h.n < 1 || h.n > 64 || h.blocks > (uint64_t{1} << 40) || h.pathLength > 4096 ||
-      h.keptWords >= kNotKept)
+      h.keptWords >= kNotKept || h.hashed > h.blocks * ListIndex::kBlockLines ||
+      (h.hashed != 0 && h.hashed + ListIndex::kBlockLines <= h.blocks * ListIndex::kBlockLines))
     return 0;
   return KeptWordsAt(h) + Pad8(h.keptWords * h.n);
 }
@@ -83,6 +93,46 @@ uint64_t Fnv1a(std::string_view s) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a block's 64 hashes hold this one.
+bool HasHash(const uint16_t* hashes, uint16_t target) {
+  static_assert(ListIndex::kBlockLines == 64);
+#if defined(__SSE2__)
+  const __m128i t = _mm_set1_epi16(static_cast<short>(target));
+  __m128i any = _mm_setzero_si128();
+  for (int i = 0; i < 64; i += 8)
+    any = _mm_or_si128(
+        any, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hashes + i)), t));
+  return _mm_movemask_epi8(any) != 0;
+#else
+  bool any = false;
+  for (int i = 0; i < 64; ++i) any |= hashes[i] == target;
+  return any;
+#endif
+}
+
+}  // namespace
+
+uint16_t LettersHash(std::string_view letters) {
+  // A sum of one random number per letter is the same for every order of the letters.
+  static const auto kValues = [] {
+    std::array<uint64_t, 256> v{};
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (auto& e : v) {
+      x += 0x9E3779B97F4A7C15ull;
+      uint64_t z = x;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      e = z ^ (z >> 31);
+    }
+    return v;
+  }();
+  uint64_t sum = 0;
+  for (unsigned char c : letters) sum += kValues[c & 95u];
+  return static_cast<uint16_t>(sum >> 48);
+}
 
 ListStamp ListStamp::Of(const struct stat& st) {
   ListStamp s;
@@ -150,6 +200,7 @@ void ListIndex::Builder::Add(std::string_view line, uint64_t offset) {
 void ListIndex::Builder::AddAgain(std::string_view line) {
   if (Overlay(line, startedAgain_) < 0) return;
   ++linesAgain_;
+  hashes_.push_back(LettersHash(word_));
   if (rare_.empty()) {
     rare_.resize(counts_.size());
     for (size_t pair = 0; pair < counts_.size(); ++pair)
@@ -179,8 +230,13 @@ std::string ListIndex::Builder::Header(const ListStamp& stamp, const std::string
   h.end = end;
   h.blocks = blocks_;
   h.pathLength = path.size();
-  if (Kept())
+  if (Kept()) {
     for (const std::string& words : rare_) h.keptWords += words.size() / word_.size();
+    h.hashed = linesAgain_;
+  }
+  // A second pass that saw other lines than the first (the list changed) has written hashes
+  // that fit no block.
+  if (linesAgain_ != 0 && linesAgain_ != lines_) return {};
   // Offsets are 32-bit: a list of 4 GiB or more is not indexed.
   if (end > UINT32_MAX || h.keptWords >= kNotKept || FileSize(h) == 0) return {};
   return std::string(reinterpret_cast<const char*>(&h), sizeof h);
@@ -221,10 +277,16 @@ void ListIndex::Builder::ReleaseBlocks() {
   std::vector<std::vector<uint64_t>>().swap(rows_);
 }
 
-bool ListIndex::Builder::WriteKept(const IndexSink& put) const {
+bool ListIndex::Builder::WriteHashes(const IndexSink& put) {
+  const bool ok = PutBytes(put, hashes_.data(), 2 * hashes_.size());
+  hashes_.clear();
+  return ok;
+}
+
+bool ListIndex::Builder::WriteKept(const IndexSink& put) {
   const bool kept = Kept();
   uint64_t first = 0;
-  bool ok = true;
+  bool ok = WriteHashes(put) && PutPad(put, 2 * (kept ? linesAgain_ : 0));
   for (size_t pair = 0; pair < counts_.size(); ++pair) {
     uint32_t entry[2] = {static_cast<uint32_t>(first), kNotKept};
     if (kept && Rare(pair)) {
@@ -239,7 +301,7 @@ bool ListIndex::Builder::WriteKept(const IndexSink& put) const {
 }
 
 std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string& path,
-                                       uint64_t end) const {
+                                       uint64_t end) {
   const std::string header = Header(stamp, path, end);
   if (header.empty()) return {};
   std::string out;
@@ -270,6 +332,8 @@ bool ListIndex::Attach(uint64_t size, int n, const ListStamp& stamp, const std::
   offsetsAt_ = OffsetsAt(h);
   wordsAt_ = WordsAt(h);
   rowsAt_ = RowsAt(h);
+  hashed_ = h.hashed;
+  hashesAt_ = HashesAt(h);
   keptAt_ = KeptAt(h);
   keptWordsAt_ = KeptWordsAt(h);
   return true;
@@ -345,6 +409,37 @@ std::vector<ListRange> ListIndex::Ranges(const LetterClauses& clauses) {
     }
     for (size_t w = 0; w < words; ++w) keep[w] &= any[w];
   }
+  return RangesOf(keep);
+}
+
+std::optional<std::vector<ListRange>> ListIndex::AnagramRanges(std::string_view letters) {
+  if (hashed_ == 0 || letters.size() != static_cast<size_t>(n_)) return std::nullopt;
+  const uint16_t target = LettersHash(letters);
+  std::vector<uint64_t> keep(RowWords(blocks_));
+  // Read a part at a time into a buffer left as it is between parts (16 KiB: a larger one
+  // costs more to fault in than the reads it saves).
+  constexpr size_t kChunk = 128 * kBlockLines;
+  const std::unique_ptr<uint16_t[]> hashes(new uint16_t[kChunk]);
+  for (uint64_t first = 0; first < hashed_; first += kChunk) {
+    const size_t count = static_cast<size_t>(std::min<uint64_t>(kChunk, hashed_ - first));
+    if (!ReadAt(hashesAt_ + 2 * first, hashes.get(), 2 * count)) return std::nullopt;
+    // The last block's missing words match nothing.
+    std::fill(hashes.get() + count,
+              hashes.get() + (count + kBlockLines - 1) / kBlockLines * kBlockLines,
+              static_cast<uint16_t>(~target));
+    for (size_t b = 0; b < count; b += kBlockLines) {
+      if (!HasHash(hashes.get() + b, target)) continue;
+      const uint64_t block = (first + b) / kBlockLines;
+      keep[block / 64] |= uint64_t{1} << (block % 64);
+    }
+  }
+  return RangesOf(keep);
+}
+
+std::vector<ListRange> ListIndex::RangesOf(const std::vector<uint64_t>& keep) {
+  const std::vector<ListRange> whole = {{0, end_, {}}};
+  const size_t words = keep.size();
+  const auto n = static_cast<size_t>(n_);
   // The offsets and first words of the kept blocks, read for a run of groups of 64 blocks at a
   // time (groups with few between them in one read).
   constexpr size_t kGroupGap = 4;

@@ -8,7 +8,9 @@
 // a sorted list, a rare letter elsewhere skips most of the file, and lines added at the end
 // are blocks like any other. A letter rare at a position (in fewer than one word in 256) has its
 // words kept whole in the index as well, in file order: a pattern with that letter reads them
-// and not the list, whose blocks with such a word lie all over it. The index is a separate file
+// and not the list, whose blocks with such a word lie all over it. Every word has a 16-bit hash
+// of its letters there too, in file order, so that the anagrams of given letters read only the
+// few blocks with a word of the same hash. The index is a separate file
 // in the cache folder, stamped with the list's size, time and inode; a list that changed is
 // indexed again.
 #include <sys/stat.h>
@@ -72,14 +74,17 @@ class ListIndex {
     void AddAgain(std::string_view line);
     // The index of a list that ends at byte end (its empty line, or the end of the file), in
     // one piece; empty for a list too large to index.
-    std::string Finish(const ListStamp& stamp, const std::string& path, uint64_t end) const;
+    std::string Finish(const ListStamp& stamp, const std::string& path, uint64_t end);
     // The same in parts, so that the first pass's tables are written and let go before the
     // second pass: WriteBlocks after the last Add (the header's room, the path, the blocks'
     // offsets, first words and rows), then ReleaseBlocks; WriteKept after the last AddAgain;
     // then the header over its room (empty: a list too large to index).
     bool WriteBlocks(const std::string& path, const IndexSink& put) const;
     void ReleaseBlocks();
-    bool WriteKept(const IndexSink& put) const;
+    // The hashes of the second pass's words so far, put and let go: called now and then
+    // during that pass, they are never all held. WriteKept puts the last of them first.
+    bool WriteHashes(const IndexSink& put);
+    bool WriteKept(const IndexSink& put);
     std::string Header(const ListStamp& stamp, const std::string& path, uint64_t end) const;
 
    private:
@@ -98,6 +103,7 @@ class ListIndex {
     std::vector<std::vector<uint64_t>> rows_;  // [pos * kSlots + slot][block / 64]
     std::vector<uint64_t> counts_;             // words with each [pos * kSlots + slot]
     std::vector<std::string> rare_;            // their words, for the rare ones
+    std::vector<uint16_t> hashes_;             // of the words' letters, not yet put
   };
 
   // An index in its file form (as Finish made it; empty for a list too large to index);
@@ -117,6 +123,10 @@ class ListIndex {
   // inside a part may still fail them (parts close together are joined). A damaged index gives
   // the whole list. The seeds are valid until the next call.
   std::vector<ListRange> Ranges(const LetterClauses& clauses);
+  // The parts of the list holding every word made of exactly these letters (folded, in any
+  // order; as many as the words have), from the hashes of the words' letters, one for each
+  // word of the list; nullopt when the index has none (made in one pass) or cannot be read.
+  std::optional<std::vector<ListRange>> AnagramRanges(std::string_view letters);
   // Every word (n bytes each, whole, in file order) with the letter of one of the clauses of a
   // single letter: the letter with the fewest words, of those whose words the index keeps;
   // nullopt when it keeps none of them (or the index is damaged). Valid until the next call.
@@ -129,6 +139,8 @@ class ListIndex {
  private:
   ListIndex() = default;
   bool Attach(uint64_t size, int n, const ListStamp& stamp, const std::string& path);
+  // The ranges of the blocks whose bits are set.
+  std::vector<ListRange> RangesOf(const std::vector<uint64_t>& keep);
   // size bytes of the file from at; false when it has fewer.
   bool ReadAt(uint64_t at, void* to, size_t size) const;
 
@@ -138,10 +150,14 @@ class ListIndex {
   uint64_t end_ = 0;
   uint64_t blocks_ = 0;
   uint64_t keptCount_ = 0;
+  uint64_t hashed_ = 0;
   // Where the parts start in the file.
-  uint64_t offsetsAt_ = 0, wordsAt_ = 0, rowsAt_ = 0, keptAt_ = 0, keptWordsAt_ = 0;
+  uint64_t offsetsAt_ = 0, wordsAt_ = 0, rowsAt_ = 0, hashesAt_ = 0, keptAt_ = 0, keptWordsAt_ = 0;
   std::string read_;  // the words or seeds handed out last
 };
+
+// The hash of a word's letters, folded as the index folds them, the same in any order.
+uint16_t LettersHash(std::string_view letters);
 
 // Where the index of a list file lives: $XDG_CACHE_HOME/gridel, else ~/.cache/gridel; empty
 // when neither is set.

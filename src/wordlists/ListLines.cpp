@@ -56,15 +56,17 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
   builder.ReleaseBlocks();
   // Once more for the words of the rare letters, now that their counts are known.
   g.files.ReadRange(1, 0, end);
-  for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1))
+  for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1)) {
     for (std::string_view line : batch) builder.AddAgain(line);
+    if (!builder.WriteHashes(out.Sink())) return nullptr;
+  }
   const std::string header = builder.Header(ListStamp::Of(st), name, end);
   if (header.empty() || !builder.WriteKept(out.Sink()) || !out.PutAt(0, header) || !out.Commit())
     return nullptr;
   return ListIndex::Open(file, n, ListStamp::Of(st), name);
 }
 
-void ListLines::Narrow(const LetterClauses& clauses) {
+void ListLines::Narrow(const LetterClauses& clauses, std::string_view anagramOf) {
   std::filesystem::path path;
   struct stat st {};
   if (!g_.Batch || !g_.files.DiskInput(1, path, st)) return;
@@ -86,14 +88,18 @@ void ListLines::Narrow(const LetterClauses& clauses) {
       return;
     }
   }
-  if (const auto words = index_->Words(clauses)) {
+  auto anagrams = anagramOf.empty() ? std::nullopt : index_->AnagramRanges(anagramOf);
+  if (anagrams) {
+    ranges_ = std::move(*anagrams);
+  } else if (const auto words = index_->Words(clauses)) {
     fromKept_ = true;
     kept_ = *words;
     keptAt_ = 0;
     keptLines_.resize(kKeptBatch);
     return;
+  } else {
+    ranges_ = index_->Ranges(clauses);
   }
-  ranges_ = index_->Ranges(clauses);
   range_ = 0;
   if (ranges_.empty()) {
     done_ = true;

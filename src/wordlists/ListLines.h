@@ -23,7 +23,9 @@ class ListLines {
   // when large, only the parts that can hold words meeting the clauses are read. The index
   // comes from the cache folder, made there first when missing or stale; without one the whole
   // list is read. For a rare letter the words the index keeps are read in place of the list.
-  void Narrow(const LetterClauses& clauses);
+  // With anagramOf, the words of exactly those letters (in any order) are the ones wanted:
+  // only the blocks with a word of the same letters' hash are read.
+  void Narrow(const LetterClauses& clauses, std::string_view anagramOf = {});
 
   // The next lines, each as a line read gives it; empty at the end of the list, or when the
   // user chose to skip a read that failed. Errors go through the error handler as a line read

@@ -1,6 +1,7 @@
 // Searches from the command line read large lists through their index: the same words in the
 // same order as reading the whole list, for the scan engine and the anagram matcher; a list that
 // changed (a word added at the end) is indexed again.
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -69,7 +70,7 @@ TEST(IndexedSearch, SameWordsAsReadingTheWholeList) {
   // English-like letters, so that some letters are rare and most blocks are passed over.
   shape.weights = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0, 0.15, 0.77, 4.0, 2.4,
                    6.7, 7.5, 1.9, 0.1, 6.0,  6.3, 9.1, 2.8, 1.0, 2.4,  0.15, 2.0, 0.07};
-  long found = 0;
+  long found = 0, anagrams = 0;
   for (int n : {4, 5, 7}) {
     std::string text = GenerateWordList(rng, n, 6000, shape);
     // Words added at the end, out of order.
@@ -84,7 +85,17 @@ TEST(IndexedSearch, SameWordsAsReadingTheWholeList) {
           w, [&] { return Scan(w.g, p); }, "find " + p);
       found += static_cast<long>(Scan(w.g, p).size());
     }
-    for (const char* letters : {"RETAINS", "QUIZ", "TEARS", "ETAOINSRH"}) {
+    // Anagrams of words of the list too, so that the exact anagrams find words.
+    std::vector<std::string> letterSets = {"RETAINS", "QUIZ", "TEARS", "ETAOINSRH"};
+    w.g.Batch = false;
+    for (char first : std::string("STACEP")) {
+      const auto some = Scan(w.g, first + std::string(static_cast<size_t>(n) - 1, '.'));
+      if (some.empty()) continue;
+      std::string letters = some[some.size() / 2];
+      std::shuffle(letters.begin(), letters.end(), rng);
+      letterSets.push_back(letters);
+    }
+    for (const std::string& letters : letterSets) {
       for (auto op :
            {AnagramOperation::Anagram, AnagramOperation::ComposedOnly, AnagramOperation::NoneOf}) {
         for (bool mandatory : {false, true}) {
@@ -92,11 +103,14 @@ TEST(IndexedSearch, SameWordsAsReadingTheWholeList) {
           ExpectSame(
               w, [&] { return Anagrams(w.g, q); },
               std::string("anagram ") + letters + " n=" + std::to_string(n));
+          if (op == AnagramOperation::Anagram && static_cast<int>(letters.size()) == n)
+            anagrams += static_cast<long>(Anagrams(w.g, q).size());
         }
       }
     }
   }
   EXPECT_GT(found, 1000);  // the searches really find words
+  EXPECT_GE(anagrams, 2 * 3 * 6);
   EXPECT_FALSE(std::filesystem::is_empty(IndexCacheDir()));
 }
 

@@ -3,7 +3,9 @@
 // words it keeps for a rare letter must be exactly the words with that letter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -145,6 +147,85 @@ TEST(ListIndex, RangesHoldEveryFittingWordInOrder) {
   }
 }
 
+// The letters of a word folded as the index folds them, in order: the same for every anagram.
+std::string Sorted(std::string_view word) {
+  std::string s;
+  for (unsigned char c : word) s += static_cast<char>(c & 95u);
+  std::sort(s.begin(), s.end());
+  return s;
+}
+
+// The words of exactly the given letters.
+std::vector<std::string> AnagramsIn(const std::vector<std::string>& words,
+                                    const std::string& letters) {
+  std::vector<std::string> found;
+  const std::string sorted = Sorted(letters);
+  for (const auto& w : words)
+    if (Sorted(w) == sorted) found.push_back(w);
+  return found;
+}
+
+TEST(ListIndex, AnagramRangesHoldEveryWordOfTheLetters) {
+  std::mt19937 rng(23);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  long found = 0;
+  for (int n : {4, 7, 15}) {
+    for (bool sorted : {true, false}) {
+      for (size_t words : {10, 63, 64, 65, 3000, 20000}) {
+        const std::string text = RandomList(rng, n, words, sorted);
+        uint64_t end = 0;
+        const auto lines = Split(text, end);
+        const ListStamp stamp{text.size(), 5678, 9};
+        auto index =
+            ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF");
+        ASSERT_TRUE(index);
+        const auto all = Fitting(lines, n, {}, nullptr);
+        // Each word's letters sorted, once.
+        std::multimap<std::string, std::string> bySorted;
+        for (const auto& w : all) bySorted.emplace(Sorted(w), w);
+        for (int trial = 0; trial < 30; ++trial) {
+          // A word of the list shuffled, its case changed, or letters at random.
+          std::string letters = all[static_cast<size_t>(pick(0, static_cast<int>(all.size()) - 1))];
+          std::shuffle(letters.begin(), letters.end(), rng);
+          if (trial % 3 == 1)
+            for (char& c : letters) c = static_cast<char>(c ^ 32);
+          if (trial % 3 == 2)
+            for (char& c : letters) c = static_cast<char>('A' + pick(0, 5));
+          const auto ranges = index->AnagramRanges(letters);
+          ASSERT_TRUE(ranges);
+          std::vector<std::string> want;
+          for (auto [at, to] = bySorted.equal_range(Sorted(letters)); at != to; ++at)
+            want.push_back(at->second);
+          ASSERT_EQ(AnagramsIn(Fitting(lines, n, {}, &*ranges), letters), want)
+              << "n " << n << " words " << words << " trial " << trial;
+          found += static_cast<long>(want.size());
+          // Few blocks are read for the list's own words: a block for each word, and a few
+          // where the hash of other letters is the same (this list's words share letters much).
+          if (words == 20000 && trial % 3 == 0) {
+            EXPECT_LE(ranges->size(), want.size() + words / 64 / 20);
+          }
+        }
+        EXPECT_FALSE(index->AnagramRanges(std::string(static_cast<size_t>(n) + 1, 'A')));
+        // An index made in one pass has no hashes: the search takes the blocks' letters.
+        auto once = ListIndex::FromBytes(Build(lines, n, end, stamp, "/lists/7LETTER.WLF", false),
+                                         n, stamp, "/lists/7LETTER.WLF");
+        ASSERT_TRUE(once);
+        EXPECT_FALSE(once->AnagramRanges(all[0]));
+      }
+    }
+  }
+  EXPECT_GT(found, 500);
+}
+
+TEST(ListIndex, ASecondPassOverOtherLinesMakesNoIndex) {
+  const std::vector<Line> lines = {{"abcd", 0}, {"e", 6}, {"fg", 9}};
+  ListIndex::Builder b(4);
+  for (const Line& l : lines) b.Add(l.text, l.offset);
+  b.AddAgain("abcd");
+  b.AddAgain("e");  // the list lost a line between the passes
+  EXPECT_EQ(b.Finish({13, 1, 1}, "/l/4LETTER.WLF", 13), "");
+}
+
 TEST(ListIndex, AFixedFirstLetterKeepsOnlyItsSection) {
   std::vector<std::string> words;
   for (char c = 'a'; c <= 'z'; ++c)
@@ -274,10 +355,15 @@ TEST(ListIndex, WrittenAndReadBack) {
   ASSERT_EQ(ranges.size(), 1u);
   EXPECT_EQ(ranges[0].seed, "abcd");
   EXPECT_EQ(ranges[0].end, text.size());
+  const auto anagrams = index->AnagramRanges("DCba");
+  ASSERT_TRUE(anagrams);
+  ASSERT_EQ(anagrams->size(), 1u);
+  EXPECT_EQ((*anagrams)[0].seed, "abcd");
   EXPECT_FALSE(ListIndex::Open(dir / "cache" / "missing.idx", 4, stamp, "/lists/4LETTER.WLF"));
   // Cut short once open: what can no longer be read gives the whole list, no kept words.
   std::filesystem::resize_file(file, 200);
   EXPECT_FALSE(index->Words({{{4, 'G'}}}));
+  EXPECT_FALSE(index->AnagramRanges("DCba"));
   const auto whole = index->Ranges({{{4, 'G'}}});
   ASSERT_EQ(whole.size(), 1u);
   EXPECT_EQ(whole[0].begin, 0u);
