@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -113,17 +114,28 @@ std::string RandomList(std::mt19937& rng, int n, size_t words, bool sorted) {
   return Lines(lines);
 }
 
+// A random list, its lines and its index made in both passes.
+struct RandomIndexed {
+  std::string text;
+  uint64_t end = 0;
+  std::vector<Line> lines;
+  ListStamp stamp;
+  std::unique_ptr<ListIndex> index;
+  RandomIndexed(std::mt19937& rng, int n, size_t words, bool sorted)
+      : text(RandomList(rng, n, words, sorted)),
+        lines(Split(text, end)),
+        stamp{text.size(), 5678, 9},
+        index(ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF")) {}
+};
+
 TEST(ListIndex, RangesHoldEveryFittingWordInOrder) {
   std::mt19937 rng(11);
   for (int n : {4, 7, 15}) {
     for (bool sorted : {true, false}) {
       for (size_t words : {10, 63, 64, 65, 3000}) {
-        const std::string text = RandomList(rng, n, words, sorted);
-        uint64_t end = 0;
-        const auto lines = Split(text, end);
-        const ListStamp stamp{text.size(), 5678, 9};
-        auto index =
-            ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF");
+        const RandomIndexed list(rng, n, words, sorted);
+        const auto& lines = list.lines;
+        const auto& index = list.index;
         ASSERT_TRUE(index);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         // The rows read all at once, or one by one as for a large list.
@@ -172,12 +184,9 @@ TEST(ListIndex, AnagramRangesHoldEveryWordOfTheLetters) {
   for (int n : {4, 7, 15}) {
     for (bool sorted : {true, false}) {
       for (size_t words : {10, 63, 64, 65, 3000, 20000}) {
-        const std::string text = RandomList(rng, n, words, sorted);
-        uint64_t end = 0;
-        const auto lines = Split(text, end);
-        const ListStamp stamp{text.size(), 5678, 9};
-        auto index =
-            ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF");
+        const RandomIndexed list(rng, n, words, sorted);
+        const auto& lines = list.lines;
+        const auto& index = list.index;
         ASSERT_TRUE(index);
         const auto all = Fitting(lines, n, {}, nullptr);
         // Each word's letters sorted, once.
@@ -207,8 +216,9 @@ TEST(ListIndex, AnagramRangesHoldEveryWordOfTheLetters) {
         }
         EXPECT_FALSE(index->AnagramRanges(std::string(static_cast<size_t>(n) + 1, 'A')));
         // An index made in one pass has no hashes: the search takes the blocks' letters.
-        auto once = ListIndex::FromBytes(Build(lines, n, end, stamp, "/lists/7LETTER.WLF", false),
-                                         n, stamp, "/lists/7LETTER.WLF");
+        auto once =
+            ListIndex::FromBytes(Build(lines, n, list.end, list.stamp, "/lists/7LETTER.WLF", false),
+                                 n, list.stamp, "/lists/7LETTER.WLF");
         ASSERT_TRUE(once);
         EXPECT_FALSE(once->AnagramRanges(all[0]));
       }
