@@ -89,26 +89,19 @@ TEST(PageRequest, BytesThatAreNoWholeRequestAreRefused) {
   }
 }
 
-// Drawers that are not the real one, as scripts.
+// Drawers that are not the real one, as scripts in a folder of the test's own.
 class Drawer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "page-drawers";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    saved_ = formats::PageDrawer();
-  }
-  void TearDown() override {
-    formats::PageDrawer() = saved_;
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { saved_ = formats::PageDrawer(); }
+  void TearDown() override { formats::PageDrawer() = saved_; }
   fs::path Script(const std::string& name, const std::string& body) {
-    const fs::path p = dir_ / name;
+    const fs::path p = scripts_ / name;
     WriteFile(p, "#!/bin/sh\n" + body);
     ::chmod(p.c_str(), 0755);
     return p;
   }
-  fs::path dir_, saved_;
+  TempDir scripts_;
+  fs::path saved_;
 };
 
 TEST_F(Drawer, EachFailureIsOneLineNamingWhatWentWrong) {
@@ -117,7 +110,7 @@ TEST_F(Drawer, EachFailureIsOneLineNamingWhatWentWrong) {
     std::string body;
     std::string says;
   };
-  const fs::path missing = dir_ / "none";
+  const fs::path missing = scripts_ / "none";
   const std::vector<Case> cases = {
       {"refuses", "cat >/dev/null\necho 'clue 5 Across is too long' >&2\nexit 2\n",
        "clue 5 Across is too long"},
