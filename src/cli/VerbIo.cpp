@@ -2,26 +2,15 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 
+#include "console/Descriptors.h"
+
 namespace gridel {
 
 namespace {
-
-// All of bytes to fd; false when the system refused some of it.
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t w = ::write(fd, data, size);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    data += w;
-    size -= static_cast<size_t>(w);
-  }
-  return true;
-}
 
 // A stream buffer with no buffer: every write goes to the file descriptor at once.
 class FdBuffer : public std::streambuf {
@@ -32,10 +21,10 @@ class FdBuffer : public std::streambuf {
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     const char byte = traits_type::to_char_type(c);
-    return WriteAll(fd_, &byte, 1) ? c : traits_type::eof();
+    return WriteAll(fd_, std::string_view(&byte, 1)) ? c : traits_type::eof();
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    return WriteAll(fd_, s, static_cast<size_t>(n)) ? n : 0;
+    return WriteAll(fd_, std::string_view(s, static_cast<size_t>(n))) ? n : 0;
   }
 
  private:
@@ -75,7 +64,7 @@ std::ostream& StandardVerbIo::Err() {
 }
 
 void StandardVerbIo::Write(std::string_view bytes) {
-  if (!WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) failed_ = true;
+  if (!WriteAll(STDOUT_FILENO, bytes)) failed_ = true;
 }
 
 bool StandardVerbIo::Flush() {

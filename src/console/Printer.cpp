@@ -1,17 +1,15 @@
 #include "console/Printer.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 
+#include "console/Descriptors.h"
 #include "console/DosError.h"
 #include "console/Printable.h"
-
-extern char** environ;
 
 namespace gridel {
 
@@ -68,25 +66,11 @@ void Printer::OpenPipe() {
     return;
   }
   ::fcntl(fileno(said_), F_SETFD, FD_CLOEXEC);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, fileno(said_), 1);
-  posix_spawn_file_actions_adddup2(&actions, fileno(said_), 2);
   // The command gets the usual SIGPIPE, not the one ignored here.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   std::string command = dest_.substr(1);
   char sh[] = "sh", dashC[] = "-c";
   char* argv[] = {sh, dashC, command.data(), nullptr};
-  const int rc = posix_spawn(&pid_, "/bin/sh", &actions, &attr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
+  const int rc = SpawnOn(pid_, "/bin/sh", argv, {fds[0], fileno(said_), fileno(said_)});
   ::close(fds[0]);
   if (rc != 0) {
     pid_ = -1;

@@ -2,18 +2,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstring>
 #include <vector>
 
-extern char** environ;
+#include "console/Descriptors.h"
 
 namespace gridel::formats {
 
@@ -104,13 +102,13 @@ fs::path FindDrawer() {
   if (!PageDrawer().empty()) return PageDrawer();
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) throw FormatError("cannot find gridel-pages, which draws PDF and SVG pages");
+  const std::string missing = "cannot find gridel-pages, which draws PDF and SVG pages";
+  if (ec) throw FormatError(missing);
   const fs::path beside = self.parent_path() / kDrawerName;
   const fs::path installed = self.parent_path() / GRIDEL_DRAWER_FROM_BIN / kDrawerName;
   for (const fs::path& p : {beside, installed})
     if (::access(p.c_str(), X_OK) == 0) return p;
-  throw FormatError("cannot find gridel-pages, which draws PDF and SVG pages (looked for " +
-                    installed.lexically_normal().string() + ")");
+  throw FormatError(missing + " (looked for " + installed.lexically_normal().string() + ")");
 }
 
 struct Outcome {
@@ -130,26 +128,10 @@ Outcome Run(const fs::path& drawer, const std::string& input) {
     ::close(in[1]);
     throw FormatError("cannot start gridel-pages: no pipe");
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[1], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  // The drawer gets the usual signals whatever this program ignores.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGINT);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   std::string path = drawer.string();
   char* argv[] = {path.data(), nullptr};
   pid_t pid = -1;
-  const int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
+  const int rc = SpawnOn(pid, path.c_str(), argv, {in[1], out[1], err[1]});
   for (int fd : {in[1], out[1], err[1]}) ::close(fd);
   if (rc != 0) {
     for (int fd : {in[0], out[0], err[0]}) ::close(fd);

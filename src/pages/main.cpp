@@ -7,21 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "console/Descriptors.h"
 #include "formats/PageRequest.h"
 #include "pages/PrintedPage.h"
 
 namespace {
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
+using gridel::WriteAll;
 
 int Refuse(const std::string& why) {
   WriteAll(2, why + "\n");

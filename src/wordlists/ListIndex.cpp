@@ -92,10 +92,6 @@ uint64_t Fnv1a(std::string_view s) {
   return h;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a block's 64 hashes hold this one.
 bool HasHash(const uint16_t* hashes, uint16_t target) {
   static_assert(ListIndex::kBlockLines == 64);
@@ -419,7 +415,7 @@ std::optional<std::vector<ListRange>> ListIndex::AnagramRanges(std::string_view 
   // Read a part at a time into a buffer left as it is between parts (16 KiB: a larger one
   // costs more to fault in than the reads it saves).
   constexpr size_t kChunk = 128 * kBlockLines;
-  const std::unique_ptr<uint16_t[]> hashes(new uint16_t[kChunk]);
+  const auto hashes = std::make_unique_for_overwrite<uint16_t[]>(kChunk);
   for (uint64_t first = 0; first < hashed_; first += kChunk) {
     const size_t count = static_cast<size_t>(std::min<uint64_t>(kChunk, hashed_ - first));
     if (!ReadAt(hashesAt_ + 2 * first, hashes.get(), 2 * count)) return std::nullopt;
