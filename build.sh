@@ -9,6 +9,7 @@
 #                                     each (or those named) for SECONDS (default 20)
 #   ./build.sh format [fix]           check that the sources follow .clang-format (fix: rewrite them)
 #   ./build.sh clang                  build everything with clang++, warnings as errors (build/clang)
+# GRIDEL_JOBS=N limits the parallel compile and test jobs (default: the number of cores).
 set -euo pipefail
 # The build happens in the clone; GRIDEL itself works where the user called this script.
 caller=$PWD
@@ -45,7 +46,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${GRIDEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ $# -gt 0 ] && shift
 case "$cmd" in
   run)
