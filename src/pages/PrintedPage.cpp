@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "pages/WrapText.h"
+
 namespace gridel::formats {
 
 namespace {
@@ -53,49 +55,6 @@ void Text(cairo_t* cr, double x, double y, const std::string& s) {
   cairo_show_text(cr, s.c_str());
 }
 
-// The words of a text laid into lines no wider than width; a word wider than that is broken
-// between its characters.
-std::vector<std::string> Wrap(cairo_t* cr, const std::string& text, double width) {
-  std::vector<std::string> lines;
-  std::string line, word;
-  auto breakLong = [&] {
-    // Whole UTF-8 characters go on the line while they fit.
-    while (TextWidth(cr, word) > width) {
-      size_t cut = 0, next = 0;
-      while (next < word.size()) {
-        size_t end = next + 1;
-        while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
-        if (cut > 0 && TextWidth(cr, word.substr(0, end)) > width) break;
-        cut = next = end;
-      }
-      if (cut >= word.size()) break;
-      lines.push_back(word.substr(0, cut));
-      word.erase(0, cut);
-    }
-  };
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    const std::string joined = line.empty() ? word : line + " " + word;
-    if (TextWidth(cr, joined) <= width) {
-      line = joined;
-    } else {
-      if (!line.empty()) lines.push_back(line);
-      breakLong();
-      line = word;
-    }
-    word.clear();
-  };
-  for (const char ch : text) {
-    if (ch == ' ')
-      flushWord();
-    else
-      word += ch;
-  }
-  flushWord();
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
-}
-
 struct Layout {
   double cell = kMaxCell;
   double gridLeft = 0, gridTop = 0;
@@ -137,7 +96,9 @@ Layout PlaceWith(cairo_t* cr, const Puzzle& p, double pageHeight, double cell) {
     Font(cr, kClueSize, false);
     for (const Clue& c : clues) {
       const std::string text = c.text + " (" + std::to_string(c.slot.length) + ")";
-      const auto wrapped = Wrap(cr, text, l.columnWidth - kNumberWidth);
+      const auto wrapped =
+          WrapText([cr](std::string_view s) { return TextWidth(cr, std::string(s)); }, text,
+                   l.columnWidth - kNumberWidth);
       for (size_t i = 0; i < wrapped.size(); ++i)
         add({i == 0 ? std::to_string(c.slot.number) : "", wrapped[i]}, kLineHeight);
     }
