@@ -4,6 +4,9 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <unordered_map>
+
+#include "fill/Stems.h"
 
 namespace gridel::fill {
 
@@ -20,6 +23,8 @@ constexpr double kValueNoise = 0.6;
 constexpr int kMaxCandidates = 4000;
 // A domain of at most this many words per 64-bit block is walked word by word.
 constexpr int kSparseFactor = 3;
+// Crossings a reason names at most.
+constexpr int kReasonCrossings = 3;
 
 struct Crossing {
   int cell = -1;   // index into the masks
@@ -75,6 +80,7 @@ class Search {
       : grid_(grid), index_(index), opt_(options), rng_(options.seed) {}
 
   FillResult Run();
+  SuggestResult Suggest(int slot, int limit);
 
  private:
   uint64_t* Dom(int s) { return doms_.data() + slots_[static_cast<size_t>(s)].domOffset; }
@@ -82,6 +88,19 @@ class Search {
   int LevelId() const { return levels_.empty() ? 0 : levels_.back().id; }
 
   bool Prepare(FillResult& r);
+  bool BuildSlots(FillResult& r);
+  void LinkCrossings(const std::vector<std::array<int, 2>>& slotAt,
+                     const std::vector<std::array<int, 2>>& posAt);
+  void InitialDomains();
+  void MarkPreferred();
+  void KeepGivenApart();
+  void IndexStems();
+  bool RemoveWord(int u, int w);
+  bool Decide(int s);
+  bool KeepKinApart(int s, int w);
+  int Fitting(int s) const;
+  std::string Explain(int s, bool proved);
+  std::vector<std::string> Blamed(int s);
   void SaveDomain(int s);
   void SetMask(int cell, uint32_t m);
   void Recount(int s);
@@ -122,10 +141,19 @@ class Search {
   long choices_ = 0, failures_ = 0;
   int restarts_ = 0;
   Clock::time_point start_, lastProgress_;
-  std::vector<double> counts_;  // per position of the slot being chosen for: 26 counts
+  std::vector<double> counts_;              // per position of the slot being chosen for: 26 counts
+  std::vector<std::vector<int>> byLength_;  // per length: the fillable slots
+  std::array<std::vector<uint64_t>, kMaxWordLength + 1> preferred_;  // per length, or empty
+  std::vector<uint64_t> initial_;  // the domains as the pattern and the minimum left them
+  // The stem rule: per length, the range of each candidate word's stems in stemIds_; per stem
+  // the words (length, index) that have it.
+  std::array<std::vector<uint32_t>, kMaxWordLength + 1> stemStart_;
+  std::vector<uint32_t> stemIds_;
+  std::vector<std::vector<std::pair<int, int>>> stemWords_;
 };
 
-bool Search::Prepare(FillResult& r) {
+// The slots, their lists and crossings; false (and the reason) when a slot has no list.
+bool Search::BuildSlots(FillResult& r) {
   geometry_ = FindSlots(grid_);
   const size_t cells = grid_.cells.size();
   masks_.assign(cells, 0);
@@ -135,18 +163,19 @@ bool Search::Prepare(FillResult& r) {
     masks_[i] = c >= 'A' && c <= 'Z' ? 1u << (c - 'A') : (1u << kLetters) - 1;
   }
   slots_.resize(geometry_.size());
+  byLength_.assign(kMaxWordLength + 1, {});
   std::vector<std::array<int, 2>> slotAt(cells, {-1, -1}), posAt(cells, {-1, -1});
   size_t offset = 0;
   for (size_t s = 0; s < geometry_.size(); ++s) {
     const Slot& g = geometry_[s];
     SlotState& st = slots_[s];
     st.n = g.length;
-    st.given = std::all_of(g.cells.begin(), g.cells.end(), [&](int c) {
-      return grid_.cells[static_cast<size_t>(c)] >= 'A' &&
-             grid_.cells[static_cast<size_t>(c)] <= 'Z';
-    });
+    st.given = SlotText(grid_, g).find(kOpen) == std::string::npos;
     st.at.resize(static_cast<size_t>(g.length));
-    if (st.given) continue;
+    if (st.given) {
+      ++r.givenEntries;
+      continue;
+    }
     if (!index_.Has(g.length)) {
       r.slot = static_cast<int>(s);
       r.reason = g.length > index_.LongestLength()
@@ -160,6 +189,7 @@ bool Search::Prepare(FillResult& r) {
     st.domOffset = offset;
     offset += static_cast<size_t>(st.list->blocks);
     fillable_.push_back(static_cast<int>(s));
+    byLength_[static_cast<size_t>(g.length)].push_back(static_cast<int>(s));
     for (int p = 0; p < g.length; ++p) {
       const int cell = g.cells[static_cast<size_t>(p)];
       st.at[static_cast<size_t>(p)].cell = cell;
@@ -168,6 +198,13 @@ bool Search::Prepare(FillResult& r) {
       posAt[static_cast<size_t>(cell)][dir] = p;
     }
   }
+  doms_.assign(offset, 0);
+  LinkCrossings(slotAt, posAt);
+  return true;
+}
+
+void Search::LinkCrossings(const std::vector<std::array<int, 2>>& slotAt,
+                           const std::vector<std::array<int, 2>>& posAt) {
   for (int s : fillable_) {
     const Slot& g = geometry_[static_cast<size_t>(s)];
     const int other = g.across ? 1 : 0;
@@ -177,8 +214,30 @@ bool Search::Prepare(FillResult& r) {
       x.otherPos = posAt[static_cast<size_t>(x.cell)][other];
     }
   }
-  // Candidates: the words of the slot's length scored high enough, with its letters.
-  doms_.assign(offset, 0);
+  sameLength_.resize(slots_.size());
+  for (int s : fillable_)
+    for (int u : byLength_[static_cast<size_t>(S(s).n)])
+      if (u != s) sameLength_[static_cast<size_t>(s)].push_back(u);
+}
+
+// Preferred words, per length, as bitsets over the list.
+void Search::MarkPreferred() {
+  for (const std::string& w : opt_.preferred) {
+    if (w.empty() || w.size() > static_cast<size_t>(kMaxWordLength) || !index_.Has(int(w.size())))
+      continue;
+    const LengthList& L = index_.List(static_cast<int>(w.size()));
+    const int i = L.Find(w);
+    if (i < 0) continue;
+    auto& bits = preferred_[w.size()];
+    if (bits.empty()) bits.assign(static_cast<size_t>(L.blocks), 0);
+    bits[static_cast<size_t>(i / 64)] |= uint64_t{1} << (i % 64);
+  }
+}
+
+// Candidates: the words of the slot's length scored high enough or preferred, with its
+// letters, none banned.
+void Search::InitialDomains() {
+  MarkPreferred();
   for (int s : fillable_) {
     SlotState& st = S(s);
     const LengthList& L = *st.list;
@@ -186,54 +245,146 @@ bool Search::Prepare(FillResult& r) {
     const int usable = L.CountAtLeast(opt_.minScore);
     for (int b = 0; b < usable / 64; ++b) d[b] = ~uint64_t{0};
     if (usable % 64) d[usable / 64] = (uint64_t{1} << (usable % 64)) - 1;
+    const auto& pref = preferred_[static_cast<size_t>(st.n)];
+    for (size_t b = 0; b < pref.size(); ++b) d[b] |= pref[b];
     st.lo = 0;
-    st.hi = (usable + 63) / 64 - 1;
+    st.hi = L.blocks - 1;
     for (int p = 0; p < st.n; ++p) {
       const uint32_t m = masks_[static_cast<size_t>(st.at[static_cast<size_t>(p)].cell)];
       if (std::popcount(m) != 1) continue;
       const uint64_t* bits = L.Bits(p, std::countr_zero(m));
       for (int b = st.lo; b <= st.hi; ++b) d[b] &= bits[b];
     }
+    for (const std::string& w : opt_.banned) {
+      const int i = static_cast<int>(w.size()) == st.n ? L.Find(w) : -1;
+      if (i >= 0) d[i / 64] &= ~(uint64_t{1} << (i % 64));
+    }
     Recount(s);
   }
-  sameLength_.resize(slots_.size());
-  for (int s : fillable_)
-    for (int u : fillable_)
-      if (u != s && S(u).n == S(s).n) sameLength_[static_cast<size_t>(s)].push_back(u);
-  // A word the setter wrote in full is not used again.
+}
+
+// A word the setter wrote in full is not used again, nor (by the stem rule) its kin.
+void Search::KeepGivenApart() {
   for (size_t s = 0; s < slots_.size(); ++s) {
     if (!slots_[s].given) continue;
     const std::string word = SlotText(grid_, geometry_[s]);
     for (int u : fillable_) {
       const LengthList& L = *S(u).list;
-      if (L.n != slots_[s].n) continue;
+      if (L.n != slots_[s].n && opt_.allowStems) continue;
       uint64_t* d = Dom(u);
       for (int b = S(u).lo; b <= S(u).hi; ++b)
         for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
           const int w = b * 64 + std::countr_zero(bits);
-          bool same = true;
-          for (int p = 0; p < L.n && same; ++p)
-            same = L.Letter(w, p) == word[static_cast<size_t>(p)] - 'A';
-          if (same) d[b] &= ~(uint64_t{1} << (w % 64));
+          const std::string other = L.Word(w);
+          if (other == word || (!opt_.allowStems && Kindred(other, word)))
+            d[b] &= ~(uint64_t{1} << (w % 64));
         }
       Recount(u);
     }
   }
+}
+
+// The stems of every candidate word, numbered, and the words of each stem.
+void Search::IndexStems() {
+  std::unordered_map<std::string, uint32_t> ids;
+  for (int n = 1; n <= kMaxWordLength; ++n) {
+    const auto& slots = byLength_[static_cast<size_t>(n)];
+    if (slots.empty()) continue;
+    const LengthList& L = index_.List(n);
+    std::vector<uint64_t> any(static_cast<size_t>(L.blocks), 0);
+    for (int s : slots)
+      for (int b = S(s).lo; b <= S(s).hi; ++b) any[static_cast<size_t>(b)] |= Dom(s)[b];
+    auto& start = stemStart_[static_cast<size_t>(n)];
+    start.assign(static_cast<size_t>(L.count) + 1, 0);
+    for (int w = 0; w < L.count; ++w) {
+      start[static_cast<size_t>(w)] = static_cast<uint32_t>(stemIds_.size());
+      if (!(any[static_cast<size_t>(w / 64)] >> (w % 64) & 1)) continue;
+      for (std::string& stem : StemsOf(L.Word(w), L.plural[static_cast<size_t>(w)] != 0)) {
+        const auto [it, fresh] = ids.emplace(std::move(stem), static_cast<uint32_t>(ids.size()));
+        if (fresh) stemWords_.emplace_back();
+        stemWords_[it->second].emplace_back(n, w);
+        stemIds_.push_back(it->second);
+      }
+    }
+    start[static_cast<size_t>(L.count)] = static_cast<uint32_t>(stemIds_.size());
+  }
+}
+
+bool Search::Prepare(FillResult& r) {
+  if (!BuildSlots(r)) return false;
+  InitialDomains();
+  KeepGivenApart();
+  if (!opt_.allowStems) IndexStems();
+  initial_ = doms_;
   queued_.assign(slots_.size(), 0);
   for (int s : fillable_) {
     if (S(s).size == 0) {
       r.slot = s;
-      r.reason = SlotName(geometry_[static_cast<size_t>(s)]) + " has no word";
+      r.reason = Explain(s, false);
       return false;
     }
     Enqueue(s);
   }
   if (!Propagate()) {
     r.slot = lastFailed_;
-    r.reason = SlotName(geometry_[static_cast<size_t>(lastFailed_)]) + " has no word";
+    r.reason = Explain(lastFailed_, false);
     return false;
   }
   return true;
+}
+
+// The words of the slot's pattern at the minimum, before any crossing is looked at.
+int Search::Fitting(int s) const {
+  const SlotState& st = slots_[static_cast<size_t>(s)];
+  int n = 0;
+  for (int b = 0; b < st.list->blocks; ++b) n += std::popcount(initial_[st.domOffset + b]);
+  return n;
+}
+
+// The open crossings that rule the most of the slot's words out on their own, most first; when
+// none does alone, those that failed most.
+std::vector<std::string> Search::Blamed(int s) {
+  const SlotState& st = S(s);
+  const LengthList& L = *st.list;
+  std::vector<std::pair<double, int>> ranked;  // (words ruled out or weight, position)
+  for (int p = 0; p < st.n; ++p) {
+    const Crossing& x = st.at[static_cast<size_t>(p)];
+    if (x.other < 0 || S(x.other).given) continue;
+    const SlotState& t = S(x.other);
+    uint32_t letters = 0;
+    for (int b = 0; b < t.list->blocks; ++b)
+      for (uint64_t bits = initial_[t.domOffset + b]; bits; bits &= bits - 1)
+        letters |= 1u << t.list->Letter(b * 64 + std::countr_zero(bits), x.otherPos);
+    int out = 0;
+    for (int b = 0; b < L.blocks; ++b)
+      for (uint64_t bits = initial_[st.domOffset + b]; bits; bits &= bits - 1)
+        out += !(letters >> L.Letter(b * 64 + std::countr_zero(bits), p) & 1);
+    ranked.push_back({out > 0 ? 1e9 + out : weights_[static_cast<size_t>(x.cell)], x.other});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](auto& a, auto& b) { return a.first > b.first; });
+  const bool any = !ranked.empty() && ranked.front().first >= 1e9;
+  std::vector<std::string> names;
+  for (const auto& [key, other] : ranked) {
+    if (static_cast<int>(names.size()) == kReasonCrossings || (any && key < 1e9)) break;
+    names.push_back(SlotName(geometry_[static_cast<size_t>(other)]));
+  }
+  return names;
+}
+
+std::string Search::Explain(int s, bool proved) {
+  const Slot& g = geometry_[static_cast<size_t>(s)];
+  const int fitting = Fitting(s);
+  if (fitting == 0) return SlotName(g) + " has no word";
+  std::string text = SlotName(g) + ": " + std::to_string(fitting) +
+                     (fitting == 1 ? " word fits " : " words fit ") + SlotText(grid_, g) +
+                     (fitting == 1 ? ", it agrees with no fill of " : ", none agrees with ");
+  std::vector<std::string> names = Blamed(s);
+  if (proved) names.push_back("the rest of the grid");
+  if (names.empty()) names.push_back("the other entries");
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
 }
 
 void Search::SaveDomain(int s) {
@@ -356,24 +507,7 @@ bool Search::Propagate() {
     const int s = queue_[queueHead_++];
     queued_[static_cast<size_t>(s)] = 0;
     SlotState& st = S(s);
-    if (st.size == 1 && !st.decided) {
-      // No word twice: a slot down to one word takes it from the others of its length.
-      if (LevelId() != 0) trail_.push_back({TrailEntry::Decided, s, 0, 0, 0, 0, 0});
-      st.decided = true;
-      const int w = OnlyWord(s);
-      const int b = w / 64;
-      const uint64_t bit = uint64_t{1} << (w % 64);
-      for (int u : sameLength_[static_cast<size_t>(s)]) {
-        if (!(Dom(u)[b] & bit)) continue;
-        SaveDomain(u);
-        Dom(u)[b] &= ~bit;
-        if (--S(u).size == 0) {
-          Failed(u, -1);
-          return false;
-        }
-        Enqueue(u);
-      }
-    }
+    if (st.size == 1 && !st.decided && !Decide(s)) return false;
     for (int p = 0; p < st.n; ++p) {
       const Crossing& x = st.at[static_cast<size_t>(p)];
       if (x.other < 0) continue;
@@ -390,6 +524,59 @@ bool Search::Propagate() {
     }
   }
   ClearQueue();
+  return true;
+}
+
+// Takes word w from slot u's candidates; false when none is left.
+bool Search::RemoveWord(int u, int w) {
+  uint64_t* d = Dom(u);
+  const uint64_t bit = uint64_t{1} << (w % 64);
+  if (!(d[w / 64] & bit)) return true;
+  SaveDomain(u);
+  d[w / 64] &= ~bit;
+  if (--S(u).size == 0) {
+    Failed(u, -1);
+    return false;
+  }
+  Enqueue(u);
+  return true;
+}
+
+// A slot down to one word: no word twice, so the others of its length lose it, and by the
+// stem rule its kin go too.
+bool Search::Decide(int s) {
+  if (LevelId() != 0) trail_.push_back({TrailEntry::Decided, s, 0, 0, 0, 0, 0});
+  S(s).decided = true;
+  const int w = OnlyWord(s);
+  for (int u : sameLength_[static_cast<size_t>(s)])
+    if (!RemoveWord(u, w)) return false;
+  return opt_.allowStems || KeepKinApart(s, w);
+}
+
+// The words of w's stems, and the entries of kMinInnerEntry letters or more inside it, leave
+// the other slots.
+bool Search::KeepKinApart(int s, int w) {
+  const int n = S(s).n;
+  const auto& start = stemStart_[static_cast<size_t>(n)];
+  for (uint32_t k = start[static_cast<size_t>(w)]; k < start[static_cast<size_t>(w) + 1]; ++k)
+    for (const auto& [m, v] : stemWords_[stemIds_[k]]) {
+      if (m == n && v == w) continue;
+      for (int u : byLength_[static_cast<size_t>(m)])
+        if (u != s && !RemoveWord(u, v)) return false;
+    }
+  if (n <= kMinInnerEntry) return true;
+  char word[kMaxWordLength];
+  for (int p = 0; p < n; ++p) word[p] = static_cast<char>('A' + S(s).list->Letter(w, p));
+  for (int m = kMinInnerEntry; m < n; ++m) {
+    if (byLength_[static_cast<size_t>(m)].empty()) continue;
+    const LengthList& M = index_.List(m);
+    for (int at = 0; at + m <= n; ++at) {
+      const int v = M.Find(std::string_view(word + at, static_cast<size_t>(m)));
+      if (v < 0) continue;
+      for (int u : byLength_[static_cast<size_t>(m)])
+        if (!RemoveWord(u, v)) return false;
+    }
+  }
   return true;
 }
 
@@ -472,17 +659,21 @@ int Search::ChooseWord(int s) {
   const uint64_t* d = Dom(s);
   int best = -1, seen = 0;
   double bestKey = 0;
-  for (int b = st.lo; b <= st.hi && seen < kMaxCandidates; ++b)
-    for (uint64_t bits = d[b]; bits && seen < kMaxCandidates; bits &= bits - 1, ++seen) {
-      const int w = b * 64 + std::countr_zero(bits);
-      double key =
-          opt_.scoreWeight * L.scores[static_cast<size_t>(w)] + kValueNoise * rng_.Uniform();
-      for (int p : open) key += counts_[static_cast<size_t>(p) * kLetters + L.Letter(w, p)];
-      if (best < 0 || key > bestKey) {
-        best = w;
-        bestKey = key;
+  // Preferred words come before any other, whatever their score.
+  const auto& pref = preferred_[static_cast<size_t>(st.n)];
+  for (int pass = pref.empty() ? 1 : 0; pass < 2 && best < 0; ++pass)
+    for (int b = st.lo; b <= st.hi && seen < kMaxCandidates; ++b)
+      for (uint64_t bits = pass == 0 ? d[b] & pref[static_cast<size_t>(b)] : d[b];
+           bits && seen < kMaxCandidates; bits &= bits - 1, ++seen) {
+        const int w = b * 64 + std::countr_zero(bits);
+        double key =
+            opt_.scoreWeight * L.scores[static_cast<size_t>(w)] + kValueNoise * rng_.Uniform();
+        for (int p : open) key += counts_[static_cast<size_t>(p) * kLetters + L.Letter(w, p)];
+        if (best < 0 || key > bestKey) {
+          best = w;
+          bestKey = key;
+        }
       }
-    }
   return best;
 }
 
@@ -608,9 +799,7 @@ FillResult Search::Run() {
     for (int s : fillable_)
       if (worst < 0 || S(s).failures > S(worst).failures) worst = s;
     r.slot = worst;
-    r.reason = worst >= 0 ? "no words fit " + SlotName(geometry_[static_cast<size_t>(worst)]) +
-                                " and its crossings"
-                          : "no fill exists";
+    r.reason = worst >= 0 ? Explain(worst, true) : "no fill exists";
   } else {
     r.reason = r.fills.size() == 1
                    ? "only 1 fill exists"
@@ -619,11 +808,121 @@ FillResult Search::Run() {
   return finish(r);
 }
 
+SuggestResult Search::Suggest(int slot, int limit) {
+  SuggestResult out;
+  FillResult r;
+  start_ = lastProgress_ = Clock::now();
+  if (!Prepare(r)) {
+    out.reason = r.reason;
+    if (!initial_.empty() && slot >= 0 && slot < static_cast<int>(slots_.size()) &&
+        !slots_[static_cast<size_t>(slot)].given)
+      out.fitting = Fitting(slot);
+    return out;
+  }
+  if (slot < 0 || slot >= static_cast<int>(slots_.size())) {
+    out.reason = "no such slot";
+    return out;
+  }
+  if (S(slot).given) {
+    out.reason = SlotName(geometry_[static_cast<size_t>(slot)]) + " is written in full";
+    return out;
+  }
+  out.fitting = Fitting(slot);
+  SlotState& st = S(slot);
+  const LengthList& L = *st.list;
+  std::vector<int> words;
+  for (int b = st.lo; b <= st.hi; ++b)
+    for (uint64_t bits = Dom(slot)[b]; bits; bits &= bits - 1)
+      words.push_back(b * 64 + std::countr_zero(bits));
+  // Preferred words first, then by score (the list's own order).
+  const auto& pref = preferred_[static_cast<size_t>(st.n)];
+  auto preferred = [&](int w) {
+    return !pref.empty() && (pref[static_cast<size_t>(w / 64)] >> (w % 64) & 1);
+  };
+  std::stable_partition(words.begin(), words.end(), preferred);
+  int lastScore = -1;
+  for (int w : words) {
+    const int score = L.scores[static_cast<size_t>(w)];
+    if (limit > 0 && static_cast<int>(out.words.size()) >= limit && score != lastScore &&
+        !preferred(w)) {
+      out.complete = false;
+      break;
+    }
+    levels_.push_back({slot, w, trail_.size(), ++nextLevelId_});
+    SaveDomain(slot);
+    uint64_t* d = Dom(slot);
+    std::fill(d + st.lo, d + st.hi + 1, 0);
+    d[w / 64] = uint64_t{1} << (w % 64);
+    st.lo = st.hi = w / 64;
+    st.size = 1;
+    Enqueue(slot);
+    if (Propagate()) {
+      double choice = 0;
+      for (const Crossing& x : st.at)
+        if (x.other >= 0) choice += std::log2(static_cast<double>(S(x.other).size));
+      out.words.push_back({L.Word(w), score, choice});
+      lastScore = score;
+    }
+    UndoTo(levels_.back().mark);
+    levels_.pop_back();
+  }
+  std::stable_sort(
+      out.words.begin(), out.words.end(), [&](const Suggestion& a, const Suggestion& b) {
+        const bool pa = opt_.preferred.count(a.word) != 0, pb = opt_.preferred.count(b.word) != 0;
+        if (pa != pb) return pa;
+        if (a.score != b.score) return a.score > b.score;
+        return a.choice > b.choice;
+      });
+  if (out.words.empty()) out.reason = Explain(slot, false);
+  return out;
+}
+
+// The highest multiple of 5 below the minimum at which the grid fills, or -1.
+int LowerMinimum(const Grid& grid, const WordIndex& index, const FillOptions& options) {
+  FillOptions probe = options;
+  probe.lowerMinimumSeconds = 0;
+  probe.count = 1;
+  probe.timeoutSeconds = options.lowerMinimumSeconds;
+  probe.progress = nullptr;
+  auto fills = [&](int minimum) {
+    probe.minScore = minimum;
+    Search search(grid, index, probe);
+    const FillResult r = search.Run();
+    return r.status == FillStatus::Filled ? 1 : r.status == FillStatus::Impossible ? 0 : -1;
+  };
+  int lo = 0, hi = options.minScore;  // lo fills, hi does not
+  if (fills(0) != 1) return -1;
+  while (hi - lo > 5) {
+    int mid = (lo + hi) / 2 / 5 * 5;
+    if (mid <= lo) mid = lo + 5;
+    const int verdict = fills(mid);
+    if (verdict < 0) break;
+    (verdict == 1 ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 }  // namespace
 
 FillResult Fill(const Grid& grid, const WordIndex& index, const FillOptions& options) {
   Search search(grid, index, options);
-  return search.Run();
+  FillResult r = search.Run();
+  if (r.status == FillStatus::Impossible && r.fills.empty() && options.lowerMinimumSeconds > 0 &&
+      options.minScore > 0 && r.slot >= 0)
+    r.fillsAtMinimum = LowerMinimum(grid, index, options);
+  return r;
+}
+
+SuggestResult Suggest(const Grid& grid, const WordIndex& index, const FillOptions& options,
+                      int slot, int limit) {
+  Search search(grid, index, options);
+  return search.Suggest(slot, limit);
+}
+
+std::string NoFillMessage(const FillResult& r) {
+  std::string text = r.reason;
+  if (r.fillsAtMinimum >= 0) text += "; fills at minimum " + std::to_string(r.fillsAtMinimum);
+  return text;
 }
 
 }  // namespace gridel::fill

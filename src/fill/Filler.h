@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "fill/FillGrid.h"
@@ -38,6 +39,16 @@ struct FillOptions {
   // Called now and then while the search runs.
   std::function<void(const Progress&)> progress;
   double progressEverySeconds = 0.05;
+  // Words (upper case) never placed; a given entry may still hold one.
+  std::unordered_set<std::string> banned;
+  // Words (upper case) tried before any other of their slot and placed whatever their score
+  // (they must be in the index to be placed).
+  std::unordered_set<std::string> preferred;
+  // Lets two entries be of one stem, or a long one stand inside another.
+  bool allowStems = false;
+  // On a proof that no fill exists: search again at lower minimums (multiples of 5), each for
+  // up to this many seconds, and name the highest that fills. 0: not tried.
+  double lowerMinimumSeconds = 0;
 };
 
 enum class FillStatus { Filled, Impossible, TimedOut, Cancelled };
@@ -45,9 +56,13 @@ enum class FillStatus { Filled, Impossible, TimedOut, Cancelled };
 struct FillResult {
   FillStatus status = FillStatus::Impossible;
   std::vector<Grid> fills;  // the fills found (some even when stopped early with count > 1)
-  // Why nothing (more) was found: "7 across has no word", "no fill exists", "time limit".
+  // Why nothing (more) was found: "35 down: 67 words fit .N....L.., none agrees with 34
+  // across and 40 across", "7 across has no word", "time limit reached".
   std::string reason;
   int slot = -1;  // the slot the reason names, an index into FindSlots, or -1
+  // The highest lower minimum score at which a fill was found, or -1 (none tried or found).
+  int fillsAtMinimum = -1;
+  int givenEntries = 0;  // slots the setter wrote in full, kept as they stand
   long choices = 0;
   long failures = 0;
   int restarts = 0;
@@ -58,5 +73,30 @@ struct FillResult {
 // all hold letters already is taken as the setter wrote it (it need not be in the index), but
 // no other slot may repeat it. Cells in no slot stay as they are.
 FillResult Fill(const Grid& grid, const WordIndex& index, const FillOptions& options);
+
+// A word for one slot that keeps the rest of the grid fillable as far as arc consistency sees.
+struct Suggestion {
+  std::string word;
+  int score = 0;
+  // log2 of the product of the words left to its open crossings: how much choice it leaves.
+  double choice = 0;
+};
+
+struct SuggestResult {
+  std::vector<Suggestion> words;  // by score, highest first, then by choice left, most first
+  int fitting = 0;                // words of the list (at the minimum) that fit the pattern
+  bool complete = true;           // false when the limit cut the list
+  std::string reason;             // why there is none, as Fill says it
+};
+
+// The viable words of slot (an index into FindSlots): each placed alone, then arc consistency
+// over the whole grid (with the options' minimum, bans and stem rule); the words that leave no
+// slot without a word, at most limit of them (0: all).
+SuggestResult Suggest(const Grid& grid, const WordIndex& index, const FillOptions& options,
+                      int slot, int limit = 0);
+
+// "35 down: 67 words fit .N....L.., none agrees with 34 across and 40 across" and, when a lower
+// minimum fills, "; fills at minimum 20": the line a caller shows for a failed fill.
+std::string NoFillMessage(const FillResult& result);
 
 }  // namespace gridel::fill

@@ -21,7 +21,23 @@ std::string LengthList::Word(int word) const {
   return w;
 }
 
-bool WordIndex::Add(std::string_view word, int score) {
+int LengthList::Find(std::string_view w) const {
+  if (static_cast<int>(w.size()) != n) return -1;
+  auto less = [&](int a, std::string_view key) {
+    for (int p = 0; p < n; ++p) {
+      const int x = Letter(a, p), y = key[static_cast<size_t>(p)] - 'A';
+      if (x != y) return x < y;
+    }
+    return false;
+  };
+  auto it = std::lower_bound(alphabetical.begin(), alphabetical.end(), w, less);
+  if (it == alphabetical.end() || less(*it, w)) return -1;
+  for (int p = 0; p < n; ++p)
+    if (Letter(*it, p) != w[static_cast<size_t>(p)] - 'A') return -1;
+  return *it;
+}
+
+bool WordIndex::Add(std::string_view word, int score, bool plural) {
   const size_t n = word.size();
   if (n == 0 || n > static_cast<size_t>(kMaxWordLength)) return false;
   Pending& p = pending_[n];
@@ -36,6 +52,7 @@ bool WordIndex::Add(std::string_view word, int score) {
     p.letters[at + i] = static_cast<uint8_t>(c - 'A');
   }
   p.scores.push_back(static_cast<uint8_t>(std::clamp(score, 0, 100)));
+  p.plural.push_back(plural ? 1 : 0);
   return true;
 }
 
@@ -59,6 +76,7 @@ void WordIndex::Finish() {
       if (!unique.empty() &&
           std::memcmp(word(unique.back()), word(i), static_cast<size_t>(n)) == 0) {
         pend.scores[unique.back()] = std::max(pend.scores[unique.back()], pend.scores[i]);
+        pend.plural[unique.back()] |= pend.plural[i];
         continue;
       }
       unique.push_back(i);
@@ -77,14 +95,24 @@ void WordIndex::Finish() {
     L.letters.resize(static_cast<size_t>(L.count) * n);
     L.scores.resize(static_cast<size_t>(L.count));
     L.bits.assign(static_cast<size_t>(n) * kLetters * L.blocks, 0);
+    L.plural.resize(static_cast<size_t>(L.count));
+    L.alphabetical.assign(static_cast<size_t>(L.count), 0);
+    // Within a score the words are in letter order, so merging the score groups' runs gives
+    // the whole in letter order; a sort is as plain and fast enough.
+    std::iota(L.alphabetical.begin(), L.alphabetical.end(), 0);
     for (int i = 0; i < L.count; ++i) {
       const uint8_t* w = word(order[static_cast<size_t>(i)]);
       L.scores[static_cast<size_t>(i)] = pend.scores[order[static_cast<size_t>(i)]];
+      L.plural[static_cast<size_t>(i)] = pend.plural[order[static_cast<size_t>(i)]];
       std::memcpy(&L.letters[static_cast<size_t>(i) * n], w, static_cast<size_t>(n));
       const uint64_t bit = uint64_t{1} << (i % 64);
       for (int p = 0; p < n; ++p)
         L.bits[static_cast<size_t>(p * kLetters + w[p]) * L.blocks + i / 64] |= bit;
     }
+    std::sort(L.alphabetical.begin(), L.alphabetical.end(), [&](int a, int b) {
+      return std::memcmp(&L.letters[static_cast<size_t>(a) * n],
+                         &L.letters[static_cast<size_t>(b) * n], static_cast<size_t>(n)) < 0;
+    });
     pend = {};
   }
 }
@@ -109,19 +137,17 @@ size_t WordIndex::WordCount() const {
 
 size_t WordIndex::MemoryBytes() const {
   size_t total = 0;
-  for (const auto& L : lists_) total += L.letters.size() + L.scores.size() + L.bits.size() * 8;
+  for (const auto& L : lists_)
+    total += L.letters.size() + L.scores.size() + L.plural.size() + L.bits.size() * 8 +
+             L.alphabetical.size() * sizeof(int);
   return total;
 }
 
 int WordIndex::ScoreOf(std::string_view w) const {
   if (w.empty() || w.size() > static_cast<size_t>(kMaxWordLength)) return -1;
   const LengthList& L = lists_[w.size()];
-  for (int i = 0; i < L.count; ++i) {
-    bool same = true;
-    for (int p = 0; p < L.n && same; ++p) same = L.Letter(i, p) == w[static_cast<size_t>(p)] - 'A';
-    if (same) return L.scores[static_cast<size_t>(i)];
-  }
-  return -1;
+  const int i = L.Find(w);
+  return i < 0 ? -1 : L.scores[static_cast<size_t>(i)];
 }
 
 size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore) {
@@ -172,8 +198,14 @@ size_t AddStoredList(WordIndex& index, int n, std::string_view text,
   std::string word;
   for (size_t i = 0; i < list.words.size(); ++i) {
     word = list.words[i];
+    // The plural mark: the last letter alone in capitals.
+    const auto capital = [&](size_t k) {
+      return (static_cast<unsigned char>(word[k]) & 127u) < 91;
+    };
+    const size_t m = word.size();
+    const bool plural = m >= 3 && capital(m - 1) && !capital(m - 2) && !capital(m - 3);
     for (char& c : word) c = static_cast<char>(static_cast<unsigned char>(c) & 95u);
-    if (index.Add(word, scoreOf(i))) ++taken;
+    if (index.Add(word, scoreOf(i), plural)) ++taken;
   }
   return taken;
 }

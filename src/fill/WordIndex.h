@@ -17,10 +17,12 @@ inline constexpr int kLetters = 26;
 struct LengthList {
   int n = 0;
   int count = 0;
-  int blocks = 0;                // 64-bit words per bitset
-  std::vector<uint8_t> letters;  // count * n letters, 0 to 25
-  std::vector<uint8_t> scores;   // highest first
-  std::vector<uint64_t> bits;    // (pos * 26 + letter) * blocks + block
+  int blocks = 0;                 // 64-bit words per bitset
+  std::vector<uint8_t> letters;   // count * n letters, 0 to 25
+  std::vector<uint8_t> scores;    // highest first
+  std::vector<uint64_t> bits;     // (pos * 26 + letter) * blocks + block
+  std::vector<uint8_t> plural;    // 1: the vocabulary marks the word a plural or an S form
+  std::vector<int> alphabetical;  // the words in letter order, for Find
 
   const uint64_t* Bits(int pos, int letter) const {
     return bits.data() + static_cast<size_t>(pos * kLetters + letter) * static_cast<size_t>(blocks);
@@ -29,13 +31,16 @@ struct LengthList {
   // The number of words scored at least minScore: they are the first ones.
   int CountAtLeast(int minScore) const;
   std::string Word(int word) const;
+  // The word of these letters (upper case), or -1.
+  int Find(std::string_view upperWord) const;
 };
 
 class WordIndex {
  public:
   // Adds a word of 1 to kMaxWordLength letters (either case; no other characters) with a score
   // of 0 to 100. The same letters again keep the higher score. False when the word is not one.
-  bool Add(std::string_view word, int score);
+  // plural: the vocabulary marks it a plural or an S form (the stem rule reads it).
+  bool Add(std::string_view word, int score, bool plural = false);
   // Sorts and indexes what was added; call once, before the index is searched.
   void Finish();
 
@@ -58,6 +63,7 @@ class WordIndex {
   struct Pending {
     std::vector<uint8_t> letters;
     std::vector<uint8_t> scores;
+    std::vector<uint8_t> plural;
   };
   std::array<Pending, kMaxWordLength + 1> pending_;
 };

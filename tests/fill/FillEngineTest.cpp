@@ -6,10 +6,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fill/Filler.h"
 #include "fill/GridText.h"
+#include "fill/Stems.h"
 
 namespace gridel::fill {
 namespace {
@@ -46,9 +48,25 @@ std::string Letters(const Grid& g, const std::vector<int>& run) {
   return s;
 }
 
+// The setter's rules besides the minimum: words never placed, words placed whatever their
+// score, and whether entries of one stem may stand together.
+struct Rules {
+  std::set<std::string> banned, preferred;
+  bool allowStems = false;
+
+  bool Usable(const Word& w, int minScore) const {
+    return !banned.count(w.letters) && (w.score >= minScore || preferred.count(w.letters));
+  }
+  void Into(FillOptions& opt) const {
+    opt.banned.insert(banned.begin(), banned.end());
+    opt.preferred.insert(preferred.begin(), preferred.end());
+    opt.allowStems = allowStems;
+  }
+};
+
 // Every rule of a fill; "" when it keeps them all, else what it breaks.
 std::string Check(const Grid& before, const Grid& after, const std::vector<Word>& words,
-                  int minScore) {
+                  int minScore, const Rules& rules = {}) {
   if (after.rows != before.rows || after.cols != before.cols) return "size changed";
   std::map<std::string, int> best;
   for (const Word& w : words) best[w.letters] = std::max(best[w.letters], w.score);
@@ -63,7 +81,9 @@ std::string Check(const Grid& before, const Grid& after, const std::vector<Word>
     if (!given) {
       auto it = best.find(now);
       if (it == best.end()) return now + " is not in the list";
-      if (it->second < minScore) return now + " scores below the minimum";
+      if (it->second < minScore && !rules.preferred.count(now))
+        return now + " scores below the minimum";
+      if (rules.banned.count(now)) return now + " is banned";
     }
     entries.push_back(now);
   }
@@ -86,6 +106,15 @@ std::string Check(const Grid& before, const Grid& after, const std::vector<Word>
     const bool given = Letters(before, run).find('.') == std::string::npos;
     if (!given && seen[now] > 1) return now + " used twice";
   }
+  // No two entries of one stem, nor a long one inside another, unless the setter wrote both.
+  const auto runs = Runs(before);
+  for (size_t i = 0; i < runs.size() && !rules.allowStems; ++i)
+    for (size_t j = 0; j < runs.size(); ++j) {
+      const bool bothGiven = Letters(before, runs[i]).find('.') == std::string::npos &&
+                             Letters(before, runs[j]).find('.') == std::string::npos;
+      const std::string a = Letters(after, runs[i]), b = Letters(after, runs[j]);
+      if (i != j && !bothGiven && Kindred(a, b)) return a + " and " + b + " are of one stem";
+    }
   return "";
 }
 
@@ -94,6 +123,7 @@ struct Reference {
   const Grid& before;
   const std::vector<Word>& words;
   int minScore;
+  const Rules& rules;
   size_t limit;
   std::vector<std::vector<int>> runs;
   std::set<std::string> found;
@@ -106,7 +136,7 @@ struct Reference {
       if (pattern.find(kOpen) == std::string::npos) continue;
       bool any = false;
       for (const Word& w : words) {
-        if (w.letters.size() != run.size() || w.score < minScore) continue;
+        if (w.letters.size() != run.size() || !rules.Usable(w, minScore)) continue;
         bool fits = true;
         for (size_t i = 0; i < run.size() && fits; ++i)
           fits = pattern[i] == kOpen || pattern[i] == w.letters[i];
@@ -120,7 +150,7 @@ struct Reference {
   void Search(Grid& g, size_t k) {
     if (found.size() >= limit) return;
     if (k == runs.size()) {
-      if (Check(before, g, words, minScore).empty()) found.insert(WritePlainGrid(g));
+      if (Check(before, g, words, minScore, rules).empty()) found.insert(WritePlainGrid(g));
       return;
     }
     const auto& run = runs[k];
@@ -133,7 +163,7 @@ struct Reference {
     }
     std::set<std::string> tried;
     for (const Word& w : words) {
-      if (w.letters.size() != run.size() || w.score < minScore || used.count(w.letters) ||
+      if (w.letters.size() != run.size() || !rules.Usable(w, minScore) || used.count(w.letters) ||
           !tried.insert(w.letters).second)
         continue;
       bool fits = true;
@@ -150,8 +180,8 @@ struct Reference {
 };
 
 std::set<std::string> AllFills(const Grid& grid, const std::vector<Word>& words, int minScore,
-                               size_t limit) {
-  Reference ref{grid, words, minScore, limit, Runs(grid), {}, {}};
+                               size_t limit, const Rules& rules = {}) {
+  Reference ref{grid, words, minScore, rules, limit, Runs(grid), {}, {}};
   Grid g = grid;
   ref.Search(g, 0);
   return ref.found;
@@ -220,6 +250,81 @@ TEST(FillEngine, RandomGridsKeepEveryRuleAndAgreeWithExhaustiveSearch) {
   // The rounds exercise both outcomes.
   EXPECT_GT(filled, 60);
   EXPECT_GT(impossible, 30);
+}
+
+// The setter's rules on the same footing: a ban, preferred words below the minimum, and words
+// over letters that make inflections (S, ED, ING endings) with the stem rule on or off.
+TEST(FillEngine, BansPreferredWordsAndStemsAgreeWithExhaustiveSearch) {
+  std::mt19937 rng(20261225);
+  int filled = 0, impossible = 0, ruled = 0;
+  for (int round = 0; round < 240; ++round) {
+    const std::string alphabet = round % 2 ? "ADEINGS" : "ADES";
+    auto words = RandomWords(rng, 30 + round % 50, 6, alphabet);
+    // Inflections of words already there, so that the stem rule has pairs to keep apart.
+    for (size_t i = 0, n = words.size(); i < n; i += 3)
+      words.push_back({words[i].letters + (i % 2 ? "S" : "ED"), words[i].score});
+    Rules rules;
+    for (const Word& w : words) {
+      const int dice = std::uniform_int_distribution<int>(0, 9)(rng);
+      if (round % 3 == 1 && dice == 0) rules.banned.insert(w.letters);
+      if (round % 3 == 2 && dice <= 1) rules.preferred.insert(w.letters);
+    }
+    rules.allowStems = round % 4 == 3;
+    const WordIndex index = IndexOf(words);
+    const int rows = 3 + round % 3, cols = 3 + (round / 3) % 4;
+    const Grid grid = RandomGrid(rng, rows, cols, 0.15, round % 5 == 0 ? 0.12 : 0.0, alphabet);
+    FillOptions opt;
+    opt.minScore = round % 3 == 2 ? 60 : round % 5 == 0 ? 30 : 0;
+    opt.seed = static_cast<uint64_t>(round);
+    rules.Into(opt);
+    const FillResult r = Fill(grid, index, opt);
+    const bool exists = !AllFills(grid, words, opt.minScore, 1, rules).empty();
+    // How often the rules decide: the plain search fills where these rules do not.
+    if (!exists && !AllFills(grid, words, 0, 1, {{}, {}, true}).empty()) ++ruled;
+    SCOPED_TRACE(WritePlainGrid(grid) + " round " + std::to_string(round));
+    if (!exists) {
+      ++impossible;
+      EXPECT_EQ(r.status, FillStatus::Impossible);
+    } else {
+      ++filled;
+      ASSERT_EQ(r.status, FillStatus::Filled) << r.reason;
+      EXPECT_EQ(Check(grid, r.fills[0], words, opt.minScore, rules), "");
+    }
+  }
+  EXPECT_GT(filled, 40);
+  EXPECT_GT(impossible, 20);
+  EXPECT_GT(ruled, 10);
+}
+
+TEST(FillEngine, StemsOfInflectionsMeetAndOthersDoNot) {
+  const std::vector<std::tuple<std::string, std::string, bool>> pairs = {
+      {"COIN", "COINS", true},
+      {"EAT", "EATS", true},
+      {"IRRITATE", "IRRITATES", true},
+      {"IRRITATE", "IRRITATED", true},
+      {"IRRITATED", "IRRITATING", true},
+      {"STOP", "STOPPED", true},
+      {"STOPS", "STOPPING", true},
+      {"BUS", "BUSES", true},
+      {"PARTY", "PARTIES", true},
+      {"CARRY", "CARRIED", true},
+      {"HORSE", "HORSES", true},
+      {"SENSE", "NONSENSE", true},  // five letters inside
+      {"CAT", "SCATTER", false},
+      {"GLASS", "GLAS", false},
+      {"COIN", "CORN", false},
+      {"BASE", "BASS", false},
+      {"CARE", "CARS", false},
+      {"TEN", "TENT", false},
+      {"EAT", "EAT", false},  // a repeat is a rule of its own
+  };
+  for (const auto& [a, b, kin] : pairs) {
+    EXPECT_EQ(Kindred(a, b), kin) << a << " " << b;
+    EXPECT_EQ(Kindred(b, a), kin) << b << " " << a;
+  }
+  // The vocabulary's plural mark takes the S off where the plain rule would not.
+  EXPECT_EQ(StemsOf("CACTUS", false).size(), 1u);
+  EXPECT_EQ(StemsOf("FUNGUS", true).back(), "FUNGU");
 }
 
 // Larger grids with a fill planted among many other words.
@@ -296,6 +401,71 @@ TEST(FillEngine, NamesTheSlotThatHasNoWord) {
   high.minScore = 60;
   r = Fill(Text("...\n"), index, high);
   EXPECT_EQ(r.reason, "1 across has no word");
+}
+
+TEST(FillEngine, SaysWhichCrossingRulesTheWordsOutAndWhichMinimumFills) {
+  const std::vector<Word> words = {
+      {"ABC", 50}, {"ABD", 50}, {"XQQQ", 50}, {"XRRR", 50}, {"AQQQ", 10}};
+  const WordIndex index = IndexOf(words);
+  FillOptions opt;
+  opt.minScore = 30;
+  opt.lowerMinimumSeconds = 5;
+  const FillResult r = Fill(Text("...\n.##\n.##\n.##\n"), index, opt);
+  EXPECT_EQ(r.status, FillStatus::Impossible);
+  EXPECT_EQ(r.reason, "1 down: 2 words fit ...., none agrees with 1 across");
+  EXPECT_EQ(r.fillsAtMinimum, 10);
+  EXPECT_EQ(NoFillMessage(r), r.reason + "; fills at minimum 10");
+  // Nothing fills even with every word: no lower minimum is named.
+  const FillResult none = Fill(Text("Z..\n.##\n.##\n.##\n"), index, opt);
+  EXPECT_EQ(none.reason, "1 across has no word");
+  EXPECT_EQ(none.fillsAtMinimum, -1);
+}
+
+TEST(FillEngine, GivenEntriesAreKeptAndCountedWhateverTheirScore) {
+  const std::vector<Word> words = {{"CAT", 90}, {"COT", 5}, {"ACE", 90}, {"TEA", 90}};
+  const WordIndex index = IndexOf(words);
+  FillOptions opt;
+  opt.minScore = 50;
+  // COT scores under the minimum and ZZZ is in no list: both are the setter's.
+  const FillResult r = Fill(Text("COT\n###\nZZZ\n###\n...\n"), index, opt);
+  ASSERT_EQ(r.status, FillStatus::Filled) << r.reason;
+  EXPECT_EQ(r.givenEntries, 2);
+}
+
+// The viable words of a slot: none that a full fill uses is left out, each fits, and a word
+// that leaves a crossing without a word is not listed.
+TEST(FillEngine, SuggestKeepsEveryWordOfAFillAndDropsWordsThatKillACrossing) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 40; ++round) {
+    const auto words = RandomWords(rng, 20 + round % 20, 4, "ABCD");
+    const WordIndex index = IndexOf(words);
+    const Grid grid = RandomGrid(rng, 3, 3 + round % 2, 0.1, 0.0, "ABCD");
+    const auto slots = FindSlots(grid);
+    if (slots.empty()) continue;
+    const int slot = round % static_cast<int>(slots.size());
+    FillOptions opt;
+    const SuggestResult sr = Suggest(grid, index, opt, slot);
+    std::set<std::string> listed;
+    for (const Suggestion& sg : sr.words) {
+      EXPECT_EQ(sg.word.size(), static_cast<size_t>(slots[static_cast<size_t>(slot)].length));
+      listed.insert(sg.word);
+    }
+    for (size_t i = 1; i < sr.words.size(); ++i)
+      EXPECT_GE(sr.words[i - 1].score, sr.words[i].score);
+    for (const std::string& text : AllFills(grid, words, 0, 100000)) {
+      std::string error;
+      const Grid fill = *ReadPlainGrid(text, error);
+      EXPECT_TRUE(listed.count(SlotText(fill, slots[static_cast<size_t>(slot)])))
+          << WritePlainGrid(grid) << SlotName(slots[static_cast<size_t>(slot)]);
+    }
+  }
+  // 1 across: ABC and ABD fit; only C starts a 3 down word.
+  const WordIndex index =
+      IndexOf({{"ABC", 90}, {"ABD", 80}, {"AXX", 50}, {"BYY", 50}, {"CZZ", 50}});
+  const SuggestResult sr = Suggest(Text("...\n.#.\n.#.\n"), index, {}, 0);
+  ASSERT_EQ(sr.words.size(), 1u);
+  EXPECT_EQ(sr.words[0].word, "ABC");
+  EXPECT_EQ(sr.fitting, 5);
 }
 
 TEST(FillEngine, KeepsLettersTakesGivenWordsAndLeavesShortRunsAlone) {

@@ -1,0 +1,83 @@
+#include "fill/Stems.h"
+
+#include <algorithm>
+
+namespace gridel::fill {
+
+namespace {
+
+constexpr size_t kMinStem = 3;
+
+bool EndsWith(std::string_view w, std::string_view end) {
+  return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
+}
+
+bool Vowel(char c) {
+  return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
+}
+
+void AddStem(std::vector<std::string>& stems, std::string stem) {
+  if (stem.size() < kMinStem) return;
+  if (std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(std::move(stem));
+}
+
+// STOPP (of STOPPED, STOPPING) is STOP; FALL and MISS keep their pair.
+void AddUndoubled(std::vector<std::string>& stems, std::string_view base) {
+  const size_t n = base.size();
+  if (n >= 4 && base[n - 1] == base[n - 2] && !Vowel(base[n - 1]) && base[n - 1] != 'L' &&
+      base[n - 1] != 'S' && base[n - 1] != 'Z')
+    AddStem(stems, std::string(base.substr(0, n - 1)));
+  AddStem(stems, std::string(base));
+}
+
+void PluralStems(std::vector<std::string>& stems, std::string_view w, bool plural) {
+  const size_t n = w.size();
+  if (EndsWith(w, "IES") && n >= 5) {
+    AddStem(stems, std::string(w.substr(0, n - 3)) + "Y");
+  } else if (EndsWith(w, "ES") && (EndsWith(w, "SES") || EndsWith(w, "XES") || EndsWith(w, "ZES") ||
+                                   EndsWith(w, "CHES") || EndsWith(w, "SHES"))) {
+    AddStem(stems, std::string(w.substr(0, n - 2)));
+    AddStem(stems, std::string(w.substr(0, n - 1)));  // HORSES, CACHES
+  } else if (EndsWith(w, "S") && n >= 4 &&
+             (plural || !(EndsWith(w, "SS") || EndsWith(w, "US") || EndsWith(w, "IS")))) {
+    AddStem(stems, std::string(w.substr(0, n - 1)));
+  }
+}
+
+void VerbStems(std::vector<std::string>& stems, std::string_view w) {
+  const size_t n = w.size();
+  if (EndsWith(w, "IED") && n >= 5) {
+    AddStem(stems, std::string(w.substr(0, n - 3)) + "Y");
+  } else if (EndsWith(w, "ED") && n >= 5) {
+    AddStem(stems, std::string(w.substr(0, n - 1)));  // IRRITATED: IRRITATE
+    AddUndoubled(stems, w.substr(0, n - 2));
+  }
+  if (EndsWith(w, "ING") && n >= 6) {
+    AddUndoubled(stems, w.substr(0, n - 3));
+    AddStem(stems, std::string(w.substr(0, n - 3)) + "E");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> StemsOf(std::string_view word, bool plural) {
+  std::vector<std::string> stems{std::string(word)};
+  PluralStems(stems, word, plural);
+  VerbStems(stems, word);
+  return stems;
+}
+
+bool Kindred(std::string_view a, std::string_view b) {
+  if (a == b) return false;
+  const std::string_view shorter = a.size() <= b.size() ? a : b;
+  const std::string_view longer = a.size() <= b.size() ? b : a;
+  if (shorter.size() >= static_cast<size_t>(kMinInnerEntry) &&
+      longer.find(shorter) != std::string_view::npos)
+    return true;
+  const std::vector<std::string> sa = StemsOf(a), sb = StemsOf(b);
+  for (const std::string& s : sa)
+    if (std::find(sb.begin(), sb.end(), s) != sb.end()) return true;
+  return false;
+}
+
+}  // namespace gridel::fill
