@@ -18,6 +18,12 @@ constexpr size_t kCibSize = 8;
 constexpr std::string_view kMask = "ICHEATED";
 constexpr char kPuzBlock = '.';
 constexpr char kPuzEmpty = '-';
+// Diagramless puzzles keep their blocks as ':' in the solver's grid and say so in the type.
+constexpr char kDiagramlessBlock = ':';
+constexpr uint16_t kDiagramlessType = 0x0400;
+// Some downloads carry a line before the header (a file name and a line end); the magic
+// string is looked for this far in.
+constexpr size_t kPreambleMost = 256;
 
 void Put16(std::string& b, size_t at, uint16_t v) {
   b[at] = static_cast<char>(v & 0xFF);
@@ -36,8 +42,8 @@ struct Strings {
 
 // The checksum of the text strings as the format defines it: title, author and copyright
 // with their NULs when not empty, the clues without them, the notes with its NUL when not
-// empty.
-uint16_t TextChecksum(const Strings& s, uint16_t sum) {
+// empty, from version 1.3 on (older files leave them out).
+uint16_t TextChecksum(const Strings& s, uint16_t sum, bool withNotes) {
   auto withNul = [&](const std::string& t) {
     if (!t.empty()) sum = PuzChecksum(std::string_view(t.c_str(), t.size() + 1), sum);
   };
@@ -45,7 +51,7 @@ uint16_t TextChecksum(const Strings& s, uint16_t sum) {
   withNul(s.author);
   withNul(s.copyright);
   for (const std::string& c : s.clues) sum = PuzChecksum(c, sum);
-  withNul(s.notes);
+  if (withNotes) withNul(s.notes);
   return sum;
 }
 
@@ -55,15 +61,15 @@ struct Sums {
 };
 
 Sums Checksums(std::string_view header, std::string_view solution, std::string_view state,
-               const Strings& s) {
+               const Strings& s, bool withNotes = true) {
   Sums out;
   out.cib = PuzChecksum(header.substr(kCibAt, kCibSize));
   uint16_t g = out.cib;
   g = PuzChecksum(solution, g);
   g = PuzChecksum(state, g);
-  out.global = TextChecksum(s, g);
+  out.global = TextChecksum(s, g, withNotes);
   const std::array<uint16_t, 4> parts = {out.cib, PuzChecksum(solution), PuzChecksum(state),
-                                         TextChecksum(s, 0)};
+                                         TextChecksum(s, 0, withNotes)};
   for (size_t i = 0; i < 4; ++i) {
     out.masked[i] = static_cast<uint8_t>(kMask[i] ^ (parts[i] & 0xFF));
     out.masked[i + 4] = static_cast<uint8_t>(kMask[i + 4] ^ (parts[i] >> 8));
@@ -79,6 +85,156 @@ std::string Latin1(const std::string& utf8, const std::string& field,
   return out;
 }
 
+// Where the header starts: at 0, or after a short preamble; npos when there is none.
+size_t PuzHeaderAt(std::string_view bytes) {
+  const size_t magic = bytes.substr(0, kPreambleMost + kMagicAt + kMagic.size()).find(kMagic);
+  if (magic == std::string_view::npos || magic < kMagicAt) return std::string_view::npos;
+  const size_t start = magic - kMagicAt;
+  return bytes.size() - start >= kHeaderSize ? start : std::string_view::npos;
+}
+
+struct Header {
+  size_t width = 0, height = 0, clueCount = 0;
+  // The version string's number ("1.2", "1.3", "2.0"), as major * 10 + minor.
+  int version = 13;
+  bool diagramless = false;
+  bool scrambled = false;
+  size_t Cells() const { return width * height; }
+};
+
+// The version from "1.2\0" or "1.2c"; a string that holds none counts as the newest rules.
+int VersionOf(std::string_view field) {
+  if (field.size() < 3 || field[0] < '0' || field[0] > '9' || field[1] != '.' || field[2] < '0' ||
+      field[2] > '9')
+    return 13;
+  return (field[0] - '0') * 10 + (field[2] - '0');
+}
+
+Header ReadHeader(std::string_view bytes) {
+  Header h;
+  h.width = static_cast<unsigned char>(bytes[0x2C]);
+  h.height = static_cast<unsigned char>(bytes[0x2D]);
+  h.clueCount = Get16(bytes, 0x2E);
+  h.version = VersionOf(bytes.substr(0x18, 4));
+  h.diagramless = (Get16(bytes, 0x30) & kDiagramlessType) != 0;
+  h.scrambled = Get16(bytes, 0x32) != 0;
+  if (h.width == 0 || h.height == 0) throw FormatError("the grid has no cells");
+  if (bytes.size() < kHeaderSize + 2 * h.Cells())
+    throw FormatError("the file ends inside its grid");
+  return h;
+}
+
+// Title, author, copyright, the clues and the notes, each ended by a NUL, from at on.
+Strings ReadStrings(std::string_view bytes, size_t clueCount, size_t& at) {
+  auto next = [&](const std::string& what) {
+    const size_t end = bytes.find('\0', at);
+    if (end == std::string_view::npos) throw FormatError("the file ends inside " + what);
+    std::string s(bytes.substr(at, end - at));
+    at = end + 1;
+    return s;
+  };
+  Strings s;
+  s.title = next("the title");
+  s.author = next("the author");
+  s.copyright = next("the copyright");
+  for (size_t i = 0; i < clueCount; ++i) s.clues.push_back(next("clue " + std::to_string(i + 1)));
+  // Files of old versions may end without the notes.
+  if (at < bytes.size()) s.notes = next("the notes");
+  return s;
+}
+
+template <class Mismatch>
+void CheckSums(std::string_view header, std::string_view solution, std::string_view state,
+               const Strings& s, const Header& h, Mismatch&& mismatch) {
+  const Sums sums = Checksums(header, solution, state, s, h.version >= 13);
+  if (Get16(header, 0x0E) != sums.cib) mismatch("header");
+  if (Get16(header, 0x00) != sums.global) mismatch("file");
+  for (size_t i = 0; i < 8; ++i)
+    if (static_cast<uint8_t>(header[0x10 + i]) != sums.masked[i]) {
+      mismatch("masked");
+      break;
+    }
+}
+
+// The extra sections GRIDEL looks at: the rebus table and the cell marks.
+struct Sections {
+  std::string_view grbs, gext;
+};
+
+// Extra sections: a four-letter name, a length, a checksum, the data and a NUL.
+template <class Mismatch>
+Sections ReadSections(std::string_view bytes, size_t at, Mismatch&& mismatch) {
+  Sections found;
+  while (at + 8 <= bytes.size()) {
+    const std::string name(bytes.substr(at, 4));
+    const size_t len = Get16(bytes, at + 4);
+    const uint16_t sum = Get16(bytes, at + 6);
+    if (at + 8 + len + 1 > bytes.size())
+      throw FormatError("the file ends inside its " + name + " section");
+    const std::string_view data = bytes.substr(at + 8, len);
+    if (PuzChecksum(data) != sum) mismatch(name + " section");
+    if (name == "GRBS") found.grbs = data;
+    if (name == "GEXT") found.gext = data;
+    at += 8 + len + 1;
+  }
+  return found;
+}
+
+void CheckShape(const Header& h) {
+  if (h.scrambled)
+    throw FormatError("the solution is scrambled (locked); GRIDEL needs the answers");
+  const std::string size = std::to_string(h.width) + " x " + std::to_string(h.height);
+  if (h.width != h.height) throw FormatError("the grid is " + size + "; GRIDEL frames are square");
+  if (h.width > static_cast<size_t>(kMaxSide) || h.width < static_cast<size_t>(kMinSide))
+    throw FormatError("the grid is " + size + "; GRIDEL frames are " + std::to_string(kMinSide) +
+                      " x " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " x " +
+                      std::to_string(kMaxSide));
+}
+
+// The cell i of the solution as GRIDEL holds it: a letter or kBlock.
+char ReadCell(std::string_view solution, std::string_view state, const Sections& extra, size_t i,
+              const std::string& cell) {
+  if (i < extra.grbs.size() && extra.grbs[i] != 0)
+    throw FormatError(cell + " is a rebus cell; GRIDEL cells hold one letter");
+  if (i < extra.gext.size() && (static_cast<unsigned char>(extra.gext[i]) & 0x80))
+    throw FormatError(cell + " is circled; GRIDEL cells are letters or blocks");
+  const char ch = solution[i];
+  if (ch == kPuzBlock) {
+    if (state[i] != kPuzBlock) throw FormatError(cell + " is a block in the solution only");
+    return kBlock;
+  }
+  const char upper = UpperAscii(ch);
+  if (upper < 'A' || upper > 'Z')
+    throw FormatError(cell + " holds \"" + Latin1ToUtf8(std::string(1, upper)) +
+                      "\"; GRIDEL cells hold one letter A to Z");
+  return upper;
+}
+
+std::vector<std::string> ReadGrid(const Header& h, std::string_view solution,
+                                  std::string_view state, const Sections& extra) {
+  std::vector<std::string> grid;
+  for (size_t r = 0; r < h.height; ++r) {
+    std::string row;
+    for (size_t c = 0; c < h.width; ++c)
+      row += ReadCell(solution, state, extra, r * h.width + c,
+                      CellName(static_cast<int>(r) + 1, static_cast<int>(c) + 1));
+    grid.push_back(row);
+  }
+  return grid;
+}
+
+// The clues, in the file's order (by number, across before down), on the grid's words.
+void AttachClues(Puzzle& p, const std::vector<std::string>& clues) {
+  const Numbered n = NumberGrid(p.grid);
+  for (const Slot& slot : n.across) p.across.push_back({slot, ""});
+  for (const Slot& slot : n.down) p.down.push_back({slot, ""});
+  const std::vector<Clue*> order = ClueOrder(p);
+  if (order.size() != clues.size())
+    throw FormatError("the file has " + std::to_string(clues.size()) + " clues, its grid " +
+                      std::to_string(order.size()) + " words");
+  for (size_t i = 0; i < order.size(); ++i) order[i]->text = Latin1ToUtf8(clues[i]);
+}
+
 }  // namespace
 
 uint16_t PuzChecksum(std::string_view bytes, uint16_t sum) {
@@ -90,7 +246,7 @@ uint16_t PuzChecksum(std::string_view bytes, uint16_t sum) {
 }
 
 bool IsPuzFile(std::string_view bytes) {
-  return bytes.size() >= kHeaderSize && bytes.substr(kMagicAt, kMagic.size()) == kMagic;
+  return PuzHeaderAt(bytes) != std::string_view::npos;
 }
 
 std::string WritePuz(const Puzzle& p, std::vector<std::string>& warnings) {
@@ -132,104 +288,29 @@ std::string WritePuz(const Puzzle& p, std::vector<std::string>& warnings) {
 }
 
 Puzzle ReadPuz(std::string_view bytes, bool ignoreChecksums, std::vector<std::string>& warnings) {
-  if (!IsPuzFile(bytes)) throw FormatError("not an Across Lite file: no ACROSS&DOWN at its start");
-  const std::string_view header = bytes.substr(0, kHeaderSize);
-  const size_t w = static_cast<unsigned char>(header[0x2C]);
-  const size_t h = static_cast<unsigned char>(header[0x2D]);
-  const size_t clueCount = Get16(header, 0x2E);
-  if (w == 0 || h == 0) throw FormatError("the grid has no cells");
-  const size_t cells = w * h;
-  if (bytes.size() < kHeaderSize + 2 * cells) throw FormatError("the file ends inside its grid");
-  const std::string_view solution = bytes.substr(kHeaderSize, cells);
-  const std::string_view state = bytes.substr(kHeaderSize + cells, cells);
-  size_t at = kHeaderSize + 2 * cells;
-  auto next = [&](const std::string& what) {
-    const size_t end = bytes.find('\0', at);
-    if (end == std::string_view::npos) throw FormatError("the file ends inside " + what);
-    std::string s(bytes.substr(at, end - at));
-    at = end + 1;
-    return s;
-  };
-  Strings s;
-  s.title = next("the title");
-  s.author = next("the author");
-  s.copyright = next("the copyright");
-  for (size_t i = 0; i < clueCount; ++i) s.clues.push_back(next("clue " + std::to_string(i + 1)));
-  // Files of old versions may end without the notes.
-  if (at < bytes.size()) s.notes = next("the notes");
-
+  const size_t start = PuzHeaderAt(bytes);
+  if (start == std::string_view::npos)
+    throw FormatError("not an Across Lite file: no ACROSS&DOWN at its start");
+  bytes.remove_prefix(start);
+  const Header h = ReadHeader(bytes);
+  const std::string_view solution = bytes.substr(kHeaderSize, h.Cells());
+  const std::string_view state = bytes.substr(kHeaderSize + h.Cells(), h.Cells());
+  if (h.diagramless || state.find(kDiagramlessBlock) != std::string_view::npos)
+    throw FormatError("diagramless puzzles are not supported");
+  size_t at = kHeaderSize + 2 * h.Cells();
+  const Strings s = ReadStrings(bytes, h.clueCount, at);
   auto mismatch = [&](const std::string& what) {
     if (!ignoreChecksums)
       throw FormatError("the " + what +
                         " checksum does not match (--ignore-checksums reads it anyway)");
     warnings.push_back("the " + what + " checksum does not match; read anyway");
   };
-  const Sums sums = Checksums(header, solution, state, s);
-  if (Get16(header, 0x0E) != sums.cib) mismatch("header");
-  if (Get16(header, 0x00) != sums.global) mismatch("file");
-  for (size_t i = 0; i < 8; ++i)
-    if (static_cast<uint8_t>(header[0x10 + i]) != sums.masked[i]) {
-      mismatch("masked");
-      break;
-    }
-
-  // Extra sections: a four-letter name, a length, a checksum, the data and a NUL.
-  std::string_view grbs, gext;
-  while (at + 8 <= bytes.size()) {
-    const std::string name(bytes.substr(at, 4));
-    const size_t len = Get16(bytes, at + 4);
-    const uint16_t sum = Get16(bytes, at + 6);
-    if (at + 8 + len + 1 > bytes.size())
-      throw FormatError("the file ends inside its " + name + " section");
-    const std::string_view data = bytes.substr(at + 8, len);
-    if (PuzChecksum(data) != sum) mismatch(name + " section");
-    if (name == "GRBS") grbs = data;
-    if (name == "GEXT") gext = data;
-    at += 8 + len + 1;
-  }
-
-  if (Get16(header, 0x32) != 0)
-    throw FormatError("the solution is scrambled (locked); GRIDEL needs the answers");
-  if (w != h)
-    throw FormatError("the grid is " + std::to_string(w) + " x " + std::to_string(h) +
-                      "; GRIDEL frames are square");
-  if (w > static_cast<size_t>(kMaxSide) || w < static_cast<size_t>(kMinSide))
-    throw FormatError("the grid is " + std::to_string(w) + " x " + std::to_string(h) +
-                      "; GRIDEL frames are " + std::to_string(kMinSide) + " x " +
-                      std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " x " +
-                      std::to_string(kMaxSide));
+  CheckSums(bytes.substr(0, kHeaderSize), solution, state, s, h, mismatch);
+  const Sections extra = ReadSections(bytes, at, mismatch);
+  CheckShape(h);
   Puzzle p;
-  for (size_t r = 0; r < h; ++r) {
-    std::string row;
-    for (size_t c = 0; c < w; ++c) {
-      const size_t i = r * w + c;
-      const std::string cell = CellName(static_cast<int>(r) + 1, static_cast<int>(c) + 1);
-      if (i < grbs.size() && grbs[i] != 0)
-        throw FormatError(cell + " is a rebus cell; GRIDEL cells hold one letter");
-      if (i < gext.size() && (static_cast<unsigned char>(gext[i]) & 0x80))
-        throw FormatError(cell + " is circled; GRIDEL cells are letters or blocks");
-      char ch = solution[i];
-      if (ch == kPuzBlock) {
-        if (state[i] != kPuzBlock) throw FormatError(cell + " is a block in the solution only");
-        row += kBlock;
-        continue;
-      }
-      ch = UpperAscii(ch);
-      if (ch < 'A' || ch > 'Z')
-        throw FormatError(cell + " holds \"" + Latin1ToUtf8(std::string(1, ch)) +
-                          "\"; GRIDEL cells hold one letter A to Z");
-      row += ch;
-    }
-    p.grid.push_back(row);
-  }
-  const Numbered n = NumberGrid(p.grid);
-  for (const Slot& slot : n.across) p.across.push_back({slot, ""});
-  for (const Slot& slot : n.down) p.down.push_back({slot, ""});
-  const std::vector<Clue*> order = ClueOrder(p);
-  if (order.size() != s.clues.size())
-    throw FormatError("the file has " + std::to_string(s.clues.size()) + " clues, its grid " +
-                      std::to_string(order.size()) + " words");
-  for (size_t i = 0; i < order.size(); ++i) order[i]->text = Latin1ToUtf8(s.clues[i]);
+  p.grid = ReadGrid(h, solution, state, extra);
+  AttachClues(p, s.clues);
   p.title = Latin1ToUtf8(s.title);
   p.author = Latin1ToUtf8(s.author);
   p.copyright = Latin1ToUtf8(s.copyright);

@@ -17,11 +17,14 @@ uint16_t PuzChecksum(std::string_view bytes, uint16_t sum = 0);
 // hold becomes "?", with a line in warnings naming the field.
 std::string WritePuz(const Puzzle& p, std::vector<std::string>& warnings);
 
-// Reads a file with every checksum checked: a mismatch throws, or with ignoreChecksums adds a
-// line to warnings. Scrambled solutions, rebus cells and circled cells are refused.
+// Reads a file with every checksum checked by the rules of its version (the notes count from
+// 1.3 on): a mismatch throws, or with ignoreChecksums adds a line to warnings. A short preamble
+// before the header is passed over. Scrambled solutions, diagramless puzzles, rebus cells and
+// circled cells are refused.
 Puzzle ReadPuz(std::string_view bytes, bool ignoreChecksums, std::vector<std::string>& warnings);
 
-// Whether the bytes look like an Across Lite file (its magic string at its place).
+// Whether the bytes look like an Across Lite file: its magic string at its place, the header
+// at the start or after a preamble of a few hundred bytes at most.
 bool IsPuzFile(std::string_view bytes);
 
 }  // namespace gridel::formats
