@@ -12,7 +12,9 @@ ForeignPuzzle ReadForeign(std::string_view bytes, bool ignoreChecksums,
   while (i < bytes.size() &&
          (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
     ++i;
-  if (i < bytes.size() && bytes[i] == '{') return {ForeignKind::Ipuz, ReadIpuz(bytes)};
+  // ipuz({...}) is the form of the format's own examples.
+  if (i < bytes.size() && (bytes[i] == '{' || bytes.substr(i, 5) == "ipuz("))
+    return {ForeignKind::Ipuz, ReadIpuz(bytes)};
   throw FormatError("neither an ipuz nor an Across Lite file");
 }
 

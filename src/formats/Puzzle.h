@@ -27,6 +27,9 @@ struct Slot {
 struct Clue {
   Slot slot;
   std::string text;
+  // The answer's word breaks as an enumeration ("5,2,3,5", "4-5"), when known; empty when the
+  // answer is taken for one word.
+  std::string enumeration = {};
 };
 
 struct Puzzle {

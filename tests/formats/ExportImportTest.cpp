@@ -267,6 +267,53 @@ TEST(Import, AcrossLiteChecksumsRebusesAndScrambling) {
                 "the file ends inside its grid");
 }
 
+// Files of other writers, made from this one's: an old version whose notes the checksums leave
+// out, a line before the header, ipuz in the wrapper of the format's examples. Each comes in
+// as the puzzle it was made from.
+TEST(Import, TakesOtherWritersFiles) {
+  Foreign f;
+  const std::string body = f.puz.substr(0, f.puz.size() - 1);  // without the empty notes' NUL
+  auto version = [](std::string puz, const char* v) { return puz.replace(0x18, 4, v, 4); };
+  const std::string noted = body + std::string("Set for the club\0", 17);
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"version 1.2 with notes", version(noted, "1.2\0")},
+      {"version 1.2c with notes", version(noted, "1.2c")},
+      {"a preamble", "cs051206.puz\r\n" + f.puz},
+      {"a preamble and notes", "xw.puz\n" + version(noted, "1.1\0")},
+      {"ipuz in its wrapper", "ipuz(" + f.ipuz.dump(2) + ")\n"},
+      {"ipuz in its wrapper with a semicolon", "\n ipuz(" + f.ipuz.dump() + ");"},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    const VerbRun r = Verb(f.Import(f.Write("in.puz", bytes), {"--name", "IN"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadFile(f.to / "IN.GRD"), f.p.s.grd);
+    EXPECT_EQ(ReadFile(f.to / "IN.PUZ"), f.p.s.puz);
+    fs::remove(f.to / "IN.GRD");
+    fs::remove(f.to / "IN.PUZ");
+  }
+  // From version 1.3 on the notes count; a preamble is looked past only so far.
+  ExpectRefused(f.to.path(), f.Import(f.Write("new.puz", version(noted, "1.3\0"))),
+                "the file checksum does not match");
+  ExpectRefused(f.to.path(), f.Import(f.Write("far.puz", std::string(300, '#') + "\n" + f.puz)),
+                "neither an ipuz nor an Across Lite file");
+}
+
+// A diagramless puzzle says so in its type, or by the marks of its solver's grid.
+TEST(Import, RefusesDiagramlessPuzzles) {
+  Foreign f;
+  std::string typed = f.puz;
+  typed[0x31] = 0x04;  // type 0x0401
+  std::string marked = f.puz;
+  const size_t cells = f.p.s.grid.size() * f.p.s.grid.size();
+  for (size_t i = 0x34 + cells; i < 0x34 + 2 * cells; ++i)
+    if (marked[i] == '.') marked[i] = ':';
+  for (const std::string& bytes : {typed, marked})
+    ExpectRefused(f.to.path(), f.Import(f.Write("dl.puz", bytes)),
+                  "diagramless puzzles are not supported");
+}
+
 TEST(Import, NeverReplacesGridelFiles) {
   Foreign f;
   const std::string file = f.Write("XW-al.puz", f.puz);
