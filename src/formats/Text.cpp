@@ -80,13 +80,15 @@ bool ValidUtf8(std::string_view text) {
 
 std::string HtmlEscape(std::string_view text) {
   std::string out;
-  for (const char ch : text) {
-    if (ch == '&')
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    // "&" is a mark of its own unless a name or a number follows, which would make it an
+    // entity; ">" never needs it.
+    const char after = i + 1 < text.size() ? text[i + 1] : ' ';
+    if (ch == '&' && (IsAsciiLetter(after) || (after >= '0' && after <= '9') || after == '#'))
       out += "&amp;";
     else if (ch == '<')
       out += "&lt;";
-    else if (ch == '>')
-      out += "&gt;";
     else
       out += ch;
   }

@@ -15,7 +15,9 @@ std::string Cp437ToText(std::string_view cp437);
 // Whether the text is well-formed UTF-8.
 bool ValidUtf8(std::string_view text);
 
-// Text for an ipuz field that may hold HTML: &, < and > escaped.
+// Text for an ipuz field that may hold HTML, escaped only where HTML must be: every "<", and
+// an "&" that a letter, a digit or "#" follows (it would start an entity); "Fish & chips" and
+// "5 > 4" stay as they are.
 std::string HtmlEscape(std::string_view text);
 // Plain text of such a field: entities decoded, the formatting tags dropped, <br> a blank.
 std::string HtmlToText(std::string_view html);

@@ -9,10 +9,14 @@ namespace {
 
 using nlohmann::json;
 
+// HTML text as it must be escaped: every "<", and "&" where a name or number follows.
 std::string Escaped(std::string s) {
   std::string out;
-  for (char ch : s)
-    out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool named =
+        i + 1 < s.size() && (std::isalnum(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '#');
+    out += s[i] == '&' && named ? "&amp;" : s[i] == '<' ? "&lt;" : std::string(1, s[i]);
+  }
   return out;
 }
 

@@ -17,7 +17,23 @@ TEST(Text, HtmlOfIpuzFieldsBecomesPlainText) {
       {"&nosuch;", "&nosuch;"},
   };
   for (const auto& [html, text] : cases) EXPECT_EQ(HtmlToText(html), text) << html;
-  EXPECT_EQ(HtmlToText(HtmlEscape("a & <b> c")), "a & <b> c");
+}
+
+// Escaped only where HTML needs it, and back exactly.
+TEST(Text, HtmlEscapesOnlyWhatHtmlNeeds) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Fish & chips", "Fish & chips"},
+      {"5 > 4 & 3 < 4", "5 > 4 & 3 &lt; 4"},
+      {"AT&T", "AT&amp;T"},
+      {"&amp; &#38; &nbsp", "&amp;amp; &amp;#38; &amp;nbsp"},
+      {"<i>no</i>", "&lt;i>no&lt;/i>"},
+      {"a &; b & c;", "a &; b & c;"},
+      {"ends with &", "ends with &"},
+  };
+  for (const auto& [text, html] : cases) {
+    EXPECT_EQ(HtmlEscape(text), html) << text;
+    EXPECT_EQ(HtmlToText(HtmlEscape(text)), text) << text;
+  }
 }
 
 TEST(Text, OneByteSetsMarkWhatTheyLack) {
