@@ -36,6 +36,13 @@ const std::vector<Verb>& Verbs();
 // Whether the first word of a command line names a verb.
 bool IsCommandVerb(const std::string& word);
 
+// A command line whose first word is no verb but looks meant for one: the word is within two
+// edits of a verb (or of a gridel-wordlists command) and has three characters or more, or a
+// verb's option follows it. Returns "unknown verb 'exprot' (did you mean export?)", or "" when
+// the command line is the full-screen program's (whose words holding an S ask for plain
+// characters).
+std::string MistypedVerb(const std::vector<std::string>& args);
+
 // Runs the verb named by args[0]; a wrong command line or an unwritable output is status 2.
 int RunCommandVerb(const std::vector<std::string>& args, VerbIo& io);
 // The same, writing to two streams.

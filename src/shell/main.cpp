@@ -105,6 +105,10 @@ int main(int argc, char** argv) {
   if (!args.empty() && IsCommandVerb(args[0])) {
     return RunCommandVerb(args, Standard());
   }
+  if (const std::string mistyped = MistypedVerb(args); !mistyped.empty()) {
+    Standard().Err() << "gridel: " << mistyped << "\n";
+    return 2;
+  }
   Options opts = ParseCommandLine(args);
   if (!opts.error.empty()) {
     Standard().Err() << "gridel: " << opts.error << "\n" << UsageText();

@@ -65,6 +65,12 @@ for command in $commands; do
     on { print }' <<<"$tool_help")
   check "gridel-wordlists $command" "$usage" "$(part "$tool_page" SS "gridel-wordlists $command")"
 done
+# Each of its commands typed after gridel is refused with a pointer to the right program.
+for command in $commands; do
+  said=$("$gridel" "$command" x 2>&1 </dev/null) && { echo "gridel $command x: exit 0"; status=1; }
+  [ "$said" = "gridel: unknown verb '$command' (did you mean gridel-wordlists $command?)" ] ||
+    { echo "gridel $command x: said \"$said\""; status=1; }
+done
 check "gridel-wordlists help" "$(grep -vE '^  gridel-wordlists|^      ' <<<"$tool_help")" \
   "$(plain "$tool_page")"
 
