@@ -7,6 +7,7 @@
 #include "results/StoredWord.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
+#include "wordlists/BuiltinLists.h"
 
 namespace gridel {
 
@@ -37,12 +38,12 @@ void PanelBox(Globals& g, int left, int w) {
 }
 
 // The slot lengths the search serves: those of the full-screen lists on a lattice frame, every
-// length on a large frame.
+// length of the vocabulary on a large frame.
 int SlotLengthMin(const Globals& g) {
-  return CompactFrame(g) ? 3 : Globals::WordLengthMin;
+  return CompactFrame(g) ? kMinBuiltinLength : Globals::WordLengthMin;
 }
 int SlotLengthMax(const Globals& g) {
-  return CompactFrame(g) ? kFrameSizeMax : Globals::WordLengthMax;
+  return CompactFrame(g) ? kMaxBuiltinLength : Globals::WordLengthMax;
 }
 
 // The search window's entry i; a large frame keeps whole words, a lattice frame the 8 characters
@@ -50,6 +51,18 @@ int SlotLengthMax(const Globals& g) {
 std::string WindowEntry(const Globals& g, int i) {
   if (CompactFrame(g) && g.Frame.Tables) return std::string(g.Frame.Tables->WideWindowList[i]);
   return std::string(g.ShortList[i]);
+}
+
+// Why a slot search of a large frame listed nothing. A lattice frame keeps its one message for
+// every refusal, as it always had.
+std::string WhyNoWord(const Globals& g, const std::string& pattern) {
+  const int n = static_cast<int>(pattern.size());
+  const std::string lengths = "(" + std::to_string(SlotLengthMin(g)) + "-" +
+                              std::to_string(SlotLengthMax(g)) + " letters) ";
+  if (n < SlotLengthMin(g)) return " Slot too short " + lengths;
+  if (n > SlotLengthMax(g)) return " Slot too long " + lengths;
+  if (pattern.find_first_not_of('.') == std::string::npos) return " No letter in the slot ";
+  return " No word fits " + pattern + " ";
 }
 
 void PlaceChosenWord(Globals& g, EditorState& st) {
@@ -126,7 +139,11 @@ void ShowSearchMessage(Globals& g, const EditorState& st) {
   Screen& s = g.screen;
   s.SetColor(4, 1);
   s.Locate(24, 2);
-  if (st.WindowCount != kNoSearchYet) {
+  if (st.WindowCount != kNoSearchYet && CompactFrame(g)) {
+    s.Write(std::string(31, ' '));
+    s.Locate(24, 2);
+    s.Write(WhyNoWord(g, st.SearchPattern));
+  } else if (st.WindowCount != kNoSearchYet) {
     s.Write(" Search " + std::to_string(SlotLengthMin(g)) + "-" + std::to_string(SlotLengthMax(g)) +
             " letters only ");
   } else {

@@ -189,16 +189,31 @@ TEST(LargeFrame, SlotSearchOfNineAndThreeLetterSlots) {
   EXPECT_NE(w.snaps[1].RowBytes(25).find("ant"), std::string::npos);
 }
 
-TEST(LargeFrame, SlotsOfTwoCellsAreNotSearched) {
-  // Row 1: a 2-cell slot before a block.
-  std::vector<std::string> rows(15, std::string(15, ' '));
-  rows[0][2] = '+';
-  World w("<Down><Enter>big<Enter>/<snap>");
-  WriteFile(w.work() / "BIG.GRD", FileOf(rows));
-  w.g.Frame.Tables = std::make_unique<FrameTables>();
-  KeyCode key = 'F';
-  ASSERT_TRUE(w.Run([&] { FrameEditor(w.g, key); }));
-  EXPECT_EQ(w.snaps[0].Text(24, 2, 26), " Search 3-15 letters only ");
+// "/" that lists nothing: a large frame says why; a lattice frame keeps its one message.
+TEST(LargeFrame, SlotSearchSaysWhyNothingIsListed) {
+  const struct {
+    int size;
+    std::string row1;  // the slot is the first across slot of row 1
+    std::string message;
+  } cases[] = {
+      {9, "     +   ", " Search 4-7 letters only "},
+      {15, "     +         ", " No letter in the slot         "},
+      {15, "  +            ", " Slot too short (3-15 letters) "},
+      {15, "C.T..+         ", " No word fits C.T..            "},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> rows(static_cast<size_t>(c.size), std::string(c.row1.size(), ' '));
+    rows[0] = c.row1;
+    World w("<Down><Enter>big<Enter>/<snap>");
+    fs::create_directories(w.words());
+    WriteFile(w.words() / "5LETTER.WLF", Lines({"abide", "drive"}));
+    WriteFile(w.work() / "BIG.GRD", FileOf(rows));
+    w.g.Frame.Tables = std::make_unique<FrameTables>();
+    KeyCode key = 'F';
+    ASSERT_TRUE(w.Run([&] { FrameEditor(w.g, key); }));
+    ASSERT_FALSE(w.snaps.empty()) << c.message;
+    EXPECT_EQ(w.snaps[0].Text(24, 2, static_cast<int>(c.message.size())), c.message);
+  }
 }
 
 }  // namespace
