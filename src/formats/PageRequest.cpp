@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -113,13 +115,22 @@ fs::path FindDrawer() {
 
 struct Outcome {
   int status = 0;
+  bool late = false;  // stopped at the time limit
   std::string out, err;
 };
 
-// Runs the drawer with input on its standard input; its output and errors are read as they
-// come, so that neither side waits for the other. The input goes through a socket written with
-// MSG_NOSIGNAL: a drawer that stops reading must not end this program with SIGPIPE.
-Outcome Run(const fs::path& drawer, const std::string& input) {
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until deadline, for poll: 0 once it has passed.
+int Left(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
+}
+
+// Starts the drawer on a socket for its input (written with MSG_NOSIGNAL: a drawer that stops
+// reading must not end this program with SIGPIPE) and pipes for its output and errors; fds
+// gets this side's ends.
+pid_t Start(const fs::path& drawer, int (&fds)[3]) {
   int in[2], out[2], err[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0)
     throw FormatError("cannot start gridel-pages: no socket");
@@ -133,31 +144,42 @@ Outcome Run(const fs::path& drawer, const std::string& input) {
   pid_t pid = -1;
   const int rc = SpawnOn(pid, path.c_str(), argv, {in[1], out[1], err[1]});
   for (int fd : {in[1], out[1], err[1]}) ::close(fd);
+  fds[0] = in[0];
+  fds[1] = out[0];
+  fds[2] = err[0];
   if (rc != 0) {
-    for (int fd : {in[0], out[0], err[0]}) ::close(fd);
+    for (int fd : fds) ::close(fd);
     throw FormatError("cannot start " + path + ": " + std::strerror(rc));
   }
+  return pid;
+}
 
-  Outcome o;
+// Writes the input and reads the output and errors as they come, so that neither side waits
+// for the other, until the drawer has closed both or the deadline has passed; false then.
+bool Exchange(const int (&ends)[3], const std::string& input, Outcome& o,
+              Clock::time_point deadline) {
   size_t written = 0;
-  pollfd fds[3] = {{in[0], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  pollfd fds[3] = {{ends[0], POLLOUT, 0}, {ends[1], POLLIN, 0}, {ends[2], POLLIN, 0}};
   std::string* into[3] = {nullptr, &o.out, &o.err};
   if (input.empty()) {
-    ::close(in[0]);
+    ::close(ends[0]);
     fds[0].fd = -1;
   }
   char buffer[65536];
+  bool inTime = true;
   while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
-    if (::poll(fds, 3, -1) < 0) {
-      if (errno == EINTR) continue;
+    const int ready = ::poll(fds, 3, Left(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) {
+      inTime = ready < 0;  // a failing poll is no time-out: the drawer's status tells
       break;
     }
     if (fds[0].fd >= 0 && fds[0].revents != 0) {
-      const ssize_t n = ::send(in[0], input.data() + written, input.size() - written,
+      const ssize_t n = ::send(ends[0], input.data() + written, input.size() - written,
                                MSG_NOSIGNAL | MSG_DONTWAIT);
       if (n > 0) written += static_cast<size_t>(n);
       if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
-        ::close(in[0]);
+        ::close(ends[0]);
         fds[0].fd = -1;
       }
     }
@@ -174,14 +196,81 @@ Outcome Run(const fs::path& drawer, const std::string& input) {
   }
   for (const pollfd& p : fds)
     if (p.fd >= 0) ::close(p.fd);
+  return inTime;
+}
+
+// The drawer's status once it has ended, waited for until the deadline; then it is killed.
+int Reap(pid_t pid, Clock::time_point deadline, bool& late) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    const pid_t r = ::waitpid(pid, &status, late ? 0 : WNOHANG);
+    if (r == pid) return status;
+    if (r < 0 && errno != EINTR) return status;
+    if (r == 0 && Left(deadline) == 0) {
+      late = true;
+      ::kill(pid, SIGKILL);
+    } else if (r == 0) {
+      ::usleep(1000);  // its output is closed: it is about to end
+    }
   }
-  o.status = status;
+}
+
+// Runs the drawer with input on its standard input, for at most PageDrawerTimeLimit().
+Outcome Run(const fs::path& drawer, const std::string& input) {
+  const Clock::time_point deadline = Clock::now() + PageDrawerTimeLimit();
+  int ends[3];
+  const pid_t pid = Start(drawer, ends);
+  Outcome o;
+  o.late = !Exchange(ends, input, o, deadline);
+  if (o.late) ::kill(pid, SIGKILL);
+  o.status = Reap(pid, deadline, o.late);
   return o;
 }
 
+// "30 seconds", "0.3 seconds".
+std::string Seconds(std::chrono::milliseconds limit) {
+  const auto ms = limit.count();
+  std::string s = std::to_string(ms / 1000);
+  if (ms % 1000 != 0) {
+    std::string part = std::to_string(1000 + ms % 1000).substr(1);
+    part.erase(part.find_last_not_of('0') + 1);
+    s += "." + part;
+  }
+  return s + (ms == 1000 ? " second" : " seconds");
+}
+
+// The number after the last "startxref" of a PDF, and whether a cross-reference starts there
+// (a table, or the object of a cross-reference stream).
+bool CrossReferenceAtStartxref(std::string_view b) {
+  const size_t at = b.rfind("startxref");
+  if (at == std::string_view::npos) return false;
+  size_t pos = at + 9;
+  while (pos < b.size() && (b[pos] == '\r' || b[pos] == '\n' || b[pos] == ' ')) ++pos;
+  uint64_t offset = 0;
+  const auto [end, ec] = std::from_chars(b.data() + pos, b.data() + b.size(), offset);
+  if (ec != std::errc() || end == b.data() + pos || offset >= at) return false;
+  const std::string_view there = b.substr(static_cast<size_t>(offset));
+  return there.starts_with("xref") || (!there.empty() && there[0] >= '1' && there[0] <= '9');
+}
+
 }  // namespace
+
+std::chrono::milliseconds& PageDrawerTimeLimit() {
+  static std::chrono::milliseconds limit{30000};
+  return limit;
+}
+
+bool LooksLikePages(PageFormat format, std::string_view b) {
+  std::string_view body = b;
+  while (!body.empty() && (body.back() == '\n' || body.back() == '\r' || body.back() == ' '))
+    body.remove_suffix(1);
+  if (format == PageFormat::Pdf)
+    return (b.starts_with("%PDF-1.") || b.starts_with("%PDF-2.")) && body.ends_with("%%EOF") &&
+           CrossReferenceAtStartxref(body);
+  const size_t svg = b.find("<svg");
+  return b.starts_with("<?xml") && svg != std::string_view::npos && svg < 1024 &&
+         body.ends_with("</svg>");
+}
 
 std::filesystem::path& PageDrawer() {
   static std::filesystem::path drawer;
@@ -226,7 +315,15 @@ PageRequest DecodePageRequest(std::string_view bytes) {
 std::string DrawPages(const PageRequest& r) {
   const fs::path drawer = FindDrawer();
   const Outcome o = Run(drawer, EncodePageRequest(r));
-  if (WIFEXITED(o.status) && WEXITSTATUS(o.status) == 0) return o.out;
+  const char* const format = r.format == PageFormat::Pdf ? "a PDF" : "an SVG";
+  if (o.late)
+    throw FormatError(drawer.string() + " did not finish within " + Seconds(PageDrawerTimeLimit()) +
+                      " and was stopped");
+  if (WIFEXITED(o.status) && WEXITSTATUS(o.status) == 0) {
+    if (!LooksLikePages(r.format, o.out))
+      throw FormatError(drawer.string() + " wrote something that is not " + format);
+    return o.out;
+  }
   const std::string said = FirstLine(o.err);
   // The loader's words when cairo is missing.
   if (said.find("libcairo") != std::string::npos)

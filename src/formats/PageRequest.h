@@ -4,6 +4,7 @@
 // which is linked whole (glibc included) so that a command-line search starts in a fraction of
 // a millisecond. gridel hands the drawer the puzzle on its standard input and takes the bytes
 // of the pages from its standard output.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,8 +26,17 @@ std::string EncodePageRequest(const PageRequest& r);
 PageRequest DecodePageRequest(std::string_view bytes);
 
 // The pages, drawn by gridel-pages; FormatError with the drawer's own message when it refuses
-// the puzzle, or when it cannot be found or run.
+// the puzzle, or when it cannot be found or run, takes longer than PageDrawerTimeLimit() (it is
+// then stopped) or writes something that is not a PDF or an SVG as asked.
 std::string DrawPages(const PageRequest& r);
+
+// The longest a drawing may take: 30 seconds, where the largest puzzle takes well under one.
+// Tests shorten it.
+std::chrono::milliseconds& PageDrawerTimeLimit();
+
+// Whether bytes have the shape of a whole PDF file (header, trailer, a cross-reference where
+// startxref says) or SVG file (an XML declaration, an svg element closed at the end).
+bool LooksLikePages(PageFormat format, std::string_view bytes);
 
 // The drawer to run: empty (as it starts) for the one installed with this program, beside it
 // (a build folder) or in ../libexec/gridel from its folder; found from the program's own file,

@@ -1,6 +1,7 @@
 // The page drawer's request and the running of the drawer: every field comes back as it went,
-// bytes that are not a whole request are refused, and each way a drawer can fail reaches the
-// export as one line, nothing written, the program itself unharmed.
+// bytes that are not a whole request are refused, and each way a drawer can fail (refusing,
+// crashing, writing something that is not the pages, never finishing) reaches the export as
+// one line, nothing written, the program itself unharmed.
 #include <sys/stat.h>
 
 #include "formats/FormatsFixture.h"
@@ -12,6 +13,11 @@ namespace {
 using formats::FormatError;
 using formats::PageFormat;
 using formats::PageRequest;
+
+// What a drawer that stands in for the real one prints: the smallest thing taken for an SVG.
+std::string SvgHolding(const std::string& text) {
+  return "<?xml version=\"1.0\"?>\n<svg>" + text + "</svg>\n";
+}
 
 PageRequest Sample() {
   PageRequest r;
@@ -92,8 +98,14 @@ TEST(PageRequest, BytesThatAreNoWholeRequestAreRefused) {
 // Drawers that are not the real one, as scripts in a folder of the test's own.
 class Drawer : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = formats::PageDrawer(); }
-  void TearDown() override { formats::PageDrawer() = saved_; }
+  void SetUp() override {
+    saved_ = formats::PageDrawer();
+    savedLimit_ = formats::PageDrawerTimeLimit();
+  }
+  void TearDown() override {
+    formats::PageDrawer() = saved_;
+    formats::PageDrawerTimeLimit() = savedLimit_;
+  }
   fs::path Script(const std::string& name, const std::string& body) {
     const fs::path p = scripts_ / name;
     WriteFile(p, "#!/bin/sh\n" + body);
@@ -102,6 +114,7 @@ class Drawer : public ::testing::Test {
   }
   TempDir scripts_;
   fs::path saved_;
+  std::chrono::milliseconds savedLimit_{};
 };
 
 TEST_F(Drawer, EachFailureIsOneLineNamingWhatWentWrong) {
@@ -120,7 +133,19 @@ TEST_F(Drawer, EachFailureIsOneLineNamingWhatWentWrong) {
        "echo 'gridel-pages: error while loading shared libraries: libcairo.so.2: cannot open "
        "shared object file' >&2\nexit 127\n",
        "cannot load libcairo.so.2 (Debian package libcairo2)"},
+      // Exit status 0 is not enough: the bytes must be the pages asked for.
+      {"talks", "cat >/dev/null\necho 'hello'\n", "wrote something that is not an SVG"},
+      {"halfsvg", "cat >/dev/null\nprintf '<?xml version=\"1.0\"?>\\n<svg>'\n",
+       "wrote something that is not an SVG"},
+      {"pdf", "cat >/dev/null\nprintf '%%PDF-1.5\\n%%%%EOF\\n'\n",
+       "wrote something that is not an SVG"},
+      // One that never ends is stopped, whether it reads its input or not, or closes its output.
+      {"sleeps", "exec sleep 60\n", "did not finish within 0.3 seconds"},
+      {"reads", "cat >/dev/null\nexec sleep 60\n", "did not finish within 0.3 seconds"},
+      {"closes", "cat >/dev/null\nexec >&- 2>&-\nexec sleep 60\n",
+       "did not finish within 0.3 seconds"},
   };
+  formats::PageDrawerTimeLimit() = std::chrono::milliseconds(300);
   for (const Case& c : cases) {
     formats::PageDrawer() = Script(c.name, c.body);
     try {
@@ -145,24 +170,39 @@ TEST_F(Drawer, EachFailureIsOneLineNamingWhatWentWrong) {
 // A drawer that stops reading early must not end this program with SIGPIPE: the request here
 // is far larger than a socket holds.
 TEST_F(Drawer, OneThatStopsReadingLeavesThisProgramRunning) {
-  formats::PageDrawer() = Script("early", "exec <&-\nprintf 'the pages'\n");
+  formats::PageDrawer() = Script("early", "exec <&-\nprintf '" + SvgHolding("the pages") + "'\n");
   PageRequest r = Sample();
   r.puzzle.notes.assign(8 << 20, 'n');
-  EXPECT_EQ(formats::DrawPages(r), "the pages");
-  // And one that reads it all gets it all: its output is the request's size.
-  formats::PageDrawer() = Script("counts", "wc -c\n");
-  EXPECT_EQ(std::stoul(formats::DrawPages(r)), formats::EncodePageRequest(r).size());
+  EXPECT_EQ(formats::DrawPages(r), SvgHolding("the pages"));
+  // And one that reads it all gets it all: its output holds the request's size.
+  formats::PageDrawer() = Script("counts", "printf '" + SvgHolding("%s") + "' $(wc -c)\n");
+  EXPECT_EQ(formats::DrawPages(r),
+            SvgHolding(std::to_string(formats::EncodePageRequest(r).size())));
 }
 
 TEST_F(Drawer, AnExportWhoseDrawerFailsWritesNothing) {
   World w;
   SaveWithClues(w, "XW", 6);
-  formats::PageDrawer() = Script("exits", "cat >/dev/null\nprintf 'half a page'\nexit 3\n");
-  for (const char* to : {"pdf", "svg"}) {
-    const VerbRun r = Verb({"export", "xw", "--to", to, "--dir", w.work().string()});
-    EXPECT_EQ(r.status, 2) << to;
-    EXPECT_NE(r.err.find("failed: exit status 3"), std::string::npos) << r.err;
-    EXPECT_EQ(Entries(w.work()), (std::vector<std::string>{"XW.GRD", "XW.PUZ"})) << to;
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"exits", "cat >/dev/null\nprintf 'half a page'\nexit 3\n", "failed: exit status 3"},
+      {"talks", "cat >/dev/null\nprintf 'done'\n", "wrote something that is not a"},
+      {"sleeps", "cat >/dev/null\nexec sleep 60\n", "did not finish within 0.3 seconds"},
+  };
+  formats::PageDrawerTimeLimit() = std::chrono::milliseconds(300);
+  for (const Case& c : cases) {
+    formats::PageDrawer() = Script(c.name, c.body);
+    for (const char* to : {"pdf", "svg"}) {
+      const VerbRun r = Verb({"export", "xw", "--to", to, "--dir", w.work().string()});
+      EXPECT_EQ(r.status, 2) << c.name << " " << to;
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_EQ(Entries(w.work()), (std::vector<std::string>{"XW.GRD", "XW.PUZ"})) << c.name;
+    }
   }
 }
 
