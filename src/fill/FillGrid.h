@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/Grid.h"
+
 namespace gridel::fill {
 
 inline constexpr char kBlock = '#';
 inline constexpr char kOpen = '.';
-inline constexpr int kMaxSide = 21;
+inline constexpr int kMaxSide = puzzle::kMaxSide;
 inline constexpr int kMinSlot = 3;
 
 // Cells row by row: kBlock, kOpen or a letter "A" to "Z".
@@ -30,8 +32,7 @@ struct Slot {
   int col = 0;
   bool across = true;
   int length = 0;
-  // Clue number, counted as the frame program counts: every cell that starts an across or a
-  // down run of two or more cells takes the next number.
+  // Clue number, as puzzle::NumberSlots gives it.
   int number = 0;
   std::vector<int> cells;  // row * cols + col of each cell, first to last
 };

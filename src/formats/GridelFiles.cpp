@@ -2,7 +2,7 @@
 
 #include "console/Ascii.h"
 #include "formats/Text.h"
-#include "frame/FrameRules.h"
+#include "puzzle/ClueLines.h"
 
 namespace gridel::formats {
 
@@ -109,7 +109,7 @@ Puzzle ReadGridel(std::string_view grd, std::string_view puz, const std::string&
         throw FormatError(puzName + " ends before the clue of " + SlotName(s));
       const std::string& line = lines[at];
       const std::string number = std::to_string(s.number);
-      const std::string prefix = ClueLinePrefix(s.number).substr(0, 4);
+      const std::string prefix = puzzle::ClueLinePrefix(s.number).substr(0, 4);
       if (line != number && line.compare(0, 4, prefix) != 0)
         throw FormatError(LineName(puzName, at) + ": the clue of " + SlotName(s) +
                           " expected, found " + Quoted(line));
@@ -182,13 +182,13 @@ GridelFiles WriteGridel(const Puzzle& p, std::vector<std::string>& warnings) {
       if (lossy)
         warnings.push_back("clue " + SlotName(clue.slot) +
                            ": characters code page 437 lacks written as \"?\"");
-      if (text.size() > static_cast<size_t>(kClueTextWidth)) {
-        text = RightTrimmed(text.substr(0, kClueTextWidth));
+      if (text.size() > static_cast<size_t>(puzzle::kClueLineText)) {
+        text = RightTrimmed(text.substr(0, puzzle::kClueLineText));
         warnings.push_back("clue " + SlotName(clue.slot) + " cut to " +
-                           std::to_string(kClueTextWidth) + " characters: \"" + Cp437ToText(text) +
-                           "\"");
+                           std::to_string(puzzle::kClueLineText) + " characters: \"" +
+                           Cp437ToText(text) + "\"");
       }
-      f.puz += RightTrimmed(ClueLinePrefix(clue.slot.number).substr(0, 4) + text) + "\r\n";
+      f.puz += RightTrimmed(puzzle::ClueLinePrefix(clue.slot.number).substr(0, 4) + text) + "\r\n";
     }
   };
   f.puz += kAcrossHeading + "\r\n";

@@ -1,38 +1,22 @@
 #include "formats/Puzzle.h"
 
-#include "frame/FrameRules.h"
-
 namespace gridel::formats {
 
 Numbered NumberGrid(const std::vector<std::string>& grid) {
-  Numbered out;
   const int h = static_cast<int>(grid.size());
   const int w = h == 0 ? 0 : static_cast<int>(grid[0].size());
-  // Outside the grid counts as a block (asked only of a rectangle's longer side).
-  auto block = [&](int r, int c) {
-    return r > h || c > w || grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] == kBlock;
-  };
-  auto run = [&](int r, int c, bool across) {
-    int len = 0;
-    while (r <= h && c <= w && !block(r, c)) {
-      ++len;
-      (across ? c : r)++;
-    }
-    return len;
-  };
-  int counter = 0;
-  for (int r = 1; r <= h; ++r)
-    for (int c = 1; c <= w; ++c) {
-      if (block(r, c)) continue;
-      // The frame program's rule is for a square of side n; a rectangle asks each way alone.
-      const StartKind down = WordStartsAt(r, c, h, block);
-      const StartKind across = WordStartsAt(r, c, w, block);
-      if (!down.down && !across.across) continue;
-      if (++counter > kMaxClueNumber)
-        throw FormatError(CellName(r, c) + " would be clue number 100; GRIDEL numbers to 99");
-      if (across.across) out.across.push_back({counter, r, c, run(r, c, true), true});
-      if (down.down) out.down.push_back({counter, r, c, run(r, c, false), false});
-    }
+  Numbered out = puzzle::NumberSlots(h, w, [&](int r, int c) {
+    return grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] == kBlock;
+  });
+  if (out.highest > puzzle::kClueNumberCap) {
+    constexpr int kFirstOver = puzzle::kClueNumberCap + 1;
+    for (const auto* list : {&out.across, &out.down})
+      for (const Slot& s : *list)
+        if (s.number == kFirstOver)
+          throw FormatError(CellName(s.row, s.col) + " would be clue number " +
+                            std::to_string(kFirstOver) + "; GRIDEL numbers to " +
+                            std::to_string(puzzle::kClueNumberCap));
+  }
   return out;
 }
 

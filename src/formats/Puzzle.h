@@ -5,24 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "frame/FrameRules.h"
+#include "puzzle/ClueLines.h"
+#include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 
 namespace gridel::formats {
 
 constexpr char kBlock = '+';
 
 // The largest frame that converters write into or read from GRIDEL's files.
-constexpr int kMaxSide = kFrameSizeMax;
-constexpr int kMinSide = kFrameSizeMin;
+constexpr int kMaxSide = 15;
+constexpr int kMinSide = puzzle::kMinSide;
 
 // A word of the grid: its clue number, first cell (row and column from 1), length, direction.
-struct Slot {
-  int number = 0;
-  int row = 0;
-  int col = 0;
-  int length = 0;
-  bool across = true;
-};
+using Slot = puzzle::Slot;
 
 struct Clue {
   Slot slot;
@@ -52,14 +48,10 @@ struct FormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct Numbered {
-  std::vector<Slot> across;
-  std::vector<Slot> down;
-};
+using Numbered = puzzle::Numbering;
 
-// The words of a rectangular grid numbered as the frame program numbers them: word starts in
-// reading order, one number for a cell that starts words both ways. Numbers above 99 are
-// refused (the frame program stops counting there).
+// The words of a rectangular grid (puzzle::NumberSlots). Numbers above 99 are refused (the
+// frame program stops counting there).
 Numbered NumberGrid(const std::vector<std::string>& grid);
 
 // The answer of a slot, read from the grid.

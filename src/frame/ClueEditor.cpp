@@ -3,61 +3,15 @@
 #include <algorithm>
 
 #include "frame/FrameModel.h"
-#include "frame/FrameRules.h"
+#include "puzzle/ClueLines.h"
 #include "shell/GetKey.h"
 
 namespace gridel {
 
 namespace {
-constexpr int kMaxNumber = kMaxClueNumber;
 constexpr int kRows = 23;  // list lines on screen (rows 2 to 24)
-constexpr int kTextWidth = kClueTextWidth;
+constexpr int kTextWidth = puzzle::kClueLineText;
 }  // namespace
-
-void NumberCell(Globals& g, int r, int c, int& counter) {
-  if (IsBlock(g, r, c)) return;
-  FrameTables& t = *g.Frame.Tables;
-  const int n = g.Frame.FrameSize;
-  const StartKind k = WordStartsAt(r, c, n, [&](int rr, int cc) { return IsBlock(g, rr, cc); });
-  const bool down = k.down, across = k.across;
-  std::string pattern;
-  if (down) {
-    counter = std::min(counter + 1, kMaxNumber);
-    int rr = r, cc = c;
-    ReadSlot(g, rr, cc, Down, pattern);
-    t.DownWords.Set(counter, pattern);
-  }
-  if (across) {
-    if (!down) counter = std::min(counter + 1, kMaxNumber);
-    int rr = r, cc = c;
-    ReadSlot(g, rr, cc, Across, pattern);
-    t.AcrossWords.Set(counter, pattern);
-  }
-}
-
-void BuildClueLists(Globals& g, int& n, bool forProof) {
-  FrameTables& t = *g.Frame.Tables;
-  constexpr int kLines = static_cast<int>(decltype(t.ClueList)::kSize);
-  auto add = [&](const std::string& proof, const std::string& clue) {
-    if (n >= kLines) return;
-    ++n;
-    t.ProofList.Set(n, proof);
-    if (!forProof) t.ClueList.Set(n, clue);
-  };
-  auto words = [&](const TextTable<16, 100>& list) {
-    for (int k = 1; k <= kMaxNumber; ++k) {
-      const char first = list[k][0];
-      if (first < 'A' || first > 'Z') continue;
-      const std::string prefix = std::to_string(k) + (k < 10 ? "  " : " ");
-      add(prefix + list.Trimmed(k), ClueLinePrefix(k));
-    }
-  };
-  n = 0;
-  add(g.AcrossHeading, "  " + g.AcrossHeading);
-  words(t.AcrossWords);
-  add(g.DownHeading, "  " + g.DownHeading);
-  words(t.DownWords);
-}
 
 void ClueEditor(Globals& g, int& n) {
   Screen& s = g.screen;

@@ -108,11 +108,7 @@ void SaveOrPrintFrame(Globals& g, int& mode) {
     WaitKey(g, "Too many words to number: no clues.");
     complete = false;
   }
-  if (complete) {
-    int counter = 0;
-    for (int r = 1; r <= g.Frame.FrameSize; ++r)
-      for (int c = 1; c <= g.Frame.FrameSize; ++c) NumberCell(g, r, c, counter);
-  }
+  if (complete) NumberWords(g);
   if (mode == PrintMode)
     PrintFrame(g, n, complete);
   else

@@ -117,11 +117,7 @@ bool GoToWordStart(Globals& g, EditorState& st, KeyCode&) {
   ReadSlot(g, st.CursorRow, st.CursorCol, st.CursorDir, pattern);
   st.ClueNumber = 0;
   if (pattern.size() <= 1) return false;
-  for (int r = 1; r <= st.CursorRow; ++r)
-    for (int c = 1; c <= g.Frame.FrameSize; ++c) {
-      NumberCell(g, r, c, st.ClueNumber);
-      if (r == st.CursorRow && c == st.CursorCol) return false;
-    }
+  st.ClueNumber = ShownNumber(g, puzzle::NumberAt(NumberFrame(g), st.CursorRow, st.CursorCol));
   return false;
 }
 

@@ -1,14 +1,13 @@
 #include "frame/FrameModel.h"
 
 #include "console/Ascii.h"
+#include "puzzle/Numbering.h"
 
 namespace gridel {
 
 bool WordStart(const Globals& g, int r, int c, int d) {
-  if (!InFrame(g, r, c) || IsBlock(g, r, c)) return false;
-  const int dr = d == Down ? 1 : 0, dc = d == Down ? 0 : 1;
-  if (!InFrame(g, r + dr, c + dc) || IsBlock(g, r + dr, c + dc)) return false;
-  return !InFrame(g, r - dr, c - dc) || IsBlock(g, r - dr, c - dc);
+  return puzzle::StartsWord(
+      r, c, d == Across, [&](int rr, int cc) { return !InFrame(g, rr, cc) || IsBlock(g, rr, cc); });
 }
 
 void ReadSlot(const Globals& g, int& r, int& c, int d, std::string& pattern) {

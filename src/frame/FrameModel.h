@@ -5,11 +5,15 @@
 #include <string_view>
 
 #include "frame/EditorNotice.h"
-#include "frame/FrameRules.h"
 #include "frame/UndoHistory.h"
+#include "puzzle/Grid.h"
 #include "shell/Globals.h"
 
 namespace gridel {
+
+// The sizes of frame a frame file may hold (larger than the lattice drawing shows).
+constexpr int kFrameSizeMin = puzzle::kMinSide;
+constexpr int kFrameSizeMax = 15;
 
 // Direction codes: also the arrow characters drawn as the cursor.
 constexpr int Across = 26;

@@ -65,7 +65,7 @@ void PrintGrid(Globals& g) {
   std::string line = l.CornerTL;
   for (int c = 1; c <= s; ++c) line += (block(1, c) ? LO : H) + (c < s ? l.TeeDown : l.CornerTR);
   PrintLine(g, line);
-  int counter = 0;
+  const puzzle::Numbering numbers = NumberFrame(g);
   for (int r = 1; r <= s; ++r) {
     std::string first = leftEdge(r), second = leftEdge(r);
     for (int c = 1; c <= s; ++c) {
@@ -74,10 +74,8 @@ void PrintGrid(Globals& g) {
         second += blockPiece(r, c);
         continue;
       }
-      const int before = counter;
-      NumberCell(g, r, c, counter);
-      if (counter > before) {
-        const std::string number = std::to_string(counter);
+      if (const int k = puzzle::NumberAt(numbers, r, c)) {
+        const std::string number = std::to_string(ShownNumber(g, k));
         first += number + std::string(static_cast<size_t>(kCellWidth) - number.size(), ' ');
       } else {
         first += std::string(kCellWidth, ' ');

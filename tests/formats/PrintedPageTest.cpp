@@ -5,7 +5,7 @@
 
 #include "formats/FormatsFixture.h"
 #include "formats/GridelFiles.h"
-#include "frame/FrameRules.h"
+#include "puzzle/ClueLines.h"
 
 namespace gridel::test {
 namespace {
@@ -105,7 +105,7 @@ TEST(PrintedPage, CluesGoOnOverThePage) {
   for (size_t end; (end = s.puz.find("\r\n", start)) != std::string::npos; start = end + 2) {
     std::string line = s.puz.substr(start, end - start);
     if (!line.empty() && line[0] >= '1' && line[0] <= '9')
-      line = ClueLinePrefix(std::stoi(line)).substr(0, 4) +
+      line = puzzle::ClueLinePrefix(std::stoi(line)).substr(0, 4) +
              "A clue long enough to take two lines of its column";
     puz += line.substr(0, 52) + "\r\n";
   }

@@ -6,10 +6,7 @@ namespace gridel::test {
 namespace {
 
 int NumberAll(Globals& g) {
-  int counter = 0;
-  for (int r = 1; r <= g.Frame.FrameSize; ++r)
-    for (int c = 1; c <= g.Frame.FrameSize; ++c) NumberCell(g, r, c, counter);
-  return counter;
+  return NumberWords(g);
 }
 
 const std::vector<std::string> kFull = {"ABCDEF", "GHIJKL", "MNOPQR", "STUVWX", "YZABCD", "EFGHIJ"};
@@ -47,32 +44,39 @@ TEST(Numbering, SixBySixWithoutBlocks) {
 
 TEST(Numbering, DownOnlyStartAndIsolatedCell) {
   World w;
-  // (2,1): block above, block to the right, open below: a down word only.
+  // (2,1): block above, block to the right, open below: a down word only, number 6 after the
+  // five starts of row 1.
   SetGrid(w.g, {"+AAAAA", "A+AAAA", "AAAAAA", "AAAAAA", "AAAAAA", "AAAAAA"});
-  int counter = 0;
-  for (int c = 1; c <= 6; ++c) NumberCell(w.g, 1, c, counter);
-  EXPECT_EQ(counter, 5);
-  NumberCell(w.g, 2, 1, counter);
-  EXPECT_EQ(counter, 6);
+  NumberAll(w.g);
+  EXPECT_EQ(puzzle::NumberAt(NumberFrame(w.g), 1, 6), 5);
+  EXPECT_EQ(puzzle::NumberAt(NumberFrame(w.g), 2, 1), 6);
   EXPECT_EQ(w.g.Frame.Tables->DownWords.Trimmed(6), "AAAAA");
   EXPECT_EQ(w.g.Frame.Tables->AcrossWords.Trimmed(6), "");
   // An open cell between blocks starts nothing.
   SetGrid(w.g, {" +    ", "++    ", "      ", "      ", "      ", "      "});
-  counter = 0;
-  NumberCell(w.g, 1, 1, counter);
-  EXPECT_EQ(counter, 0);
+  EXPECT_EQ(puzzle::NumberAt(NumberFrame(w.g), 1, 1), 0);
+  EXPECT_EQ(puzzle::NumberAt(NumberFrame(w.g), 1, 3), 1);
 }
 
+// A 15 x 15 frame whose blocks run in diagonals: 140 cells start words.
 TEST(Numbering, StopsAt99AndTheLastWordStays) {
   World w;
-  SetGrid(w.g, kFull);
-  int counter = 99;
-  NumberCell(w.g, 1, 1, counter);
-  EXPECT_EQ(counter, 99);
-  EXPECT_EQ(w.g.Frame.Tables->AcrossWords.Trimmed(99), "ABCDEF");
-  NumberCell(w.g, 2, 1, counter);
-  EXPECT_EQ(counter, 99);
-  EXPECT_EQ(w.g.Frame.Tables->AcrossWords.Trimmed(99), "GHIJKL");
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 15; ++r) {
+    std::string row;
+    for (int c = 1; c <= 15; ++c) row += (r + 2 * c) % 3 == 0 ? '+' : static_cast<char>('A' + c);
+    rows.push_back(row);
+  }
+  SetGrid(w.g, rows);
+  const puzzle::Numbering all = NumberFrame(w.g);
+  EXPECT_EQ(all.highest, 140);
+  EXPECT_EQ(NumberAll(w.g), 99);
+  // Entry 99 holds the last across word of all, the one numbered highest.
+  const puzzle::Slot last = all.across.back();
+  EXPECT_GT(last.number, 99);
+  EXPECT_EQ(w.g.Frame.Tables->AcrossWords.Trimmed(99),
+            rows[static_cast<size_t>(last.row - 1)].substr(static_cast<size_t>(last.col - 1),
+                                                           static_cast<size_t>(last.length)));
 }
 
 TEST(BuildClueLists, ProofSheetLeavesTheCluesAndOpenStartsGetNoLine) {
