@@ -7,6 +7,7 @@
 #include <set>
 
 #include "builder/WordListFile.h"
+#include "cli/FillSteering.h"
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
 #include "fill/Filler.h"
@@ -23,10 +24,15 @@ constexpr double kDefaultTimeout = 60;
 std::string FillHelp() {
   return "Usage: gridel fill FILE [-o FILE] [--min-score N] [--seed N] [--timeout SECONDS]\n"
          "                   [--count N] [--words FILE | --wordlists DIR] [--stats]\n"
+         "                   [--ban FILE] [--prefer FILE] [--allow-stems] [--report]\n"
+         "                   [--suggest SLOT]\n"
          "Fills every open cell of the grid in FILE that lies in a slot (an across or down run of\n"
          "3 or more cells) with words that cross correctly: letters already in the grid stay, no\n"
-         "word is used twice, no word scores below the minimum. A slot whose letters are all\n"
-         "given is taken as it stands. Prints the filled grid in the form of FILE.\n"
+         "word is used twice, no word scores below the minimum, no two entries are of one stem.\n"
+         "A slot whose letters are all given is the setter's and is kept as it stands, whatever\n"
+         "its score. Prints the filled grid in the form of FILE. When no fill exists, standard\n"
+         "error names the slot and the crossings that rule its words out, and the highest lower\n"
+         "minimum that fills (\"fills at minimum 20\").\n"
          "\n"
          "FILE is a frame or puzzle file (name ending .GRD or .PUZ: \"+\" a block, a blank an\n"
          "open cell, a letter; of a puzzle only its rows) or a plain grid text (\"#\" a block,\n"
@@ -53,7 +59,8 @@ std::string FillHelp() {
          "                    their scores nLETTER.SCO (default: $GRIDEL_WORDLISTS, else\n"
          "                    $XDG_DATA_HOME/gridel/wordlists, where a list that is missing is\n"
          "                    read from the lists built into gridel)\n"
-         "  --stats           a line on standard error: words, index and search times, memory\n"
+         "  --stats           a line on standard error: words, index and search times, memory\n" +
+         FillSteeringHelp() +
          "  --help            this text\n"
          "\n"
          "Exit status: 0 filled, 1 no fill exists or the time ran out (the reason on standard\n"
@@ -128,10 +135,10 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
     if (w == "-o") w = "--output";
-  const ParsedOptions a = ParseOptions(
-      words, {"--stats"},
-      {"--output", "--min-score", "--seed", "--timeout", "--count", "--words", "--wordlists"},
-      "fill");
+  const ParsedOptions a = ParseOptions(words, {"--stats", "--report", "--allow-stems"},
+                                       {"--output", "--min-score", "--seed", "--timeout", "--count",
+                                        "--words", "--wordlists", "--ban", "--prefer", "--suggest"},
+                                       "fill");
   if (a.Has("--help")) {
     out << FillHelp();
     return kExitFound;
@@ -145,6 +152,7 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
   opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
   opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));
   opt.timeoutSeconds = Seconds(a);
+  if (!SteerFill(a, opt, err)) return kExitError;
 
   const std::string& file = a.words[0];
   const auto text = ReadBytes(file);
@@ -192,8 +200,11 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
     });
     if (status != kExitFound) return status;
   }
+  AddPreferredWords(index, opt);
   index.Finish();
   const auto t1 = std::chrono::steady_clock::now();
+  if (a.Has("--suggest"))
+    return PrintSuggestions(*grid, index, opt, a.Value("--suggest"), out, err);
 
   const fill::FillResult r = fill::Fill(*grid, index, opt);
   if (a.Has("--stats"))
@@ -217,12 +228,13 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
       if (k > 0) out << (frame ? "\r\n" : "\n");
       out << rows;
     }
+    if (a.Has("--report")) out << "\n" << FillReport(*grid, r.fills[k], index);
   }
   if (r.status == fill::FillStatus::Filled) {
     if (static_cast<int>(r.fills.size()) < opt.count) err << "gridel fill: " << r.reason << "\n";
     return kExitFound;
   }
-  err << "gridel fill: no fill: " << r.reason << "\n";
+  err << "gridel fill: no fill: " << fill::NoFillMessage(r) << "\n";
   return kExitNothing;
 }
 

@@ -163,3 +163,58 @@ TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
 
 }  // namespace
 }  // namespace gridel::test
+
+namespace gridel::test {
+namespace {
+
+// The setter's steering from the command line: the user's never-use and preferred lists in
+// the data folder, --ban and --prefer files, --report, --suggest and the stem rule.
+TEST(FillCommand, BansPreferencesReportSuggestionsAndStems) {
+  FillWorld w;
+  const std::string env = "XDG_DATA_HOME=" + Quoted((w.dir / "data").string());
+  WriteFile(w.dir / "row.txt", "...\n");
+  // ZZZ scores best; banned by the user's list, then by a file as well.
+  std::filesystem::create_directories(w.dir / "data" / "gridel");
+  WriteFile(w.dir / "data" / "gridel" / "never-use.txt", "zzz\n");
+  CliRun r = w.Run({"row.txt", "--words", "words.txt", "--min-score", "60"}, env);
+  EXPECT_EQ(r.status, 1) << r.raw;
+  WriteFile(w.dir / "ban.txt", "# mine\nCAT\n");
+  WriteFile(w.dir / "prefer.txt", "qua\n");
+  r = w.Run({"row.txt", "--words", "words.txt", "--prefer", "prefer.txt", "--report"}, env);
+  ASSERT_EQ(r.status, 0) << ReadFile(w.dir / "stderr.txt");
+  // QUA scores 10 but is preferred: it comes first.
+  EXPECT_EQ(r.raw, "QUA\n\n1 across QUA 10\n");
+  // A given entry is reported as given.
+  WriteFile(w.dir / "g.txt", "CAT\n...\n...\n");
+  r = w.Run({"g.txt", "--words", "words.txt", "--report", "--ban", "ban.txt"}, env);
+  ASSERT_EQ(r.status, 0) << ReadFile(w.dir / "stderr.txt");
+  EXPECT_NE(r.raw.find("1 across CAT given\n"), std::string::npos) << r.raw;
+  // The viable words of 1 down under CAT: C.. words that leave 2 and 3 across a word.
+  r = w.Run({"g.txt", "--words", "words.txt", "--suggest", "1d"}, env);
+  EXPECT_EQ(r.status, 0) << ReadFile(w.dir / "stderr.txt");
+  EXPECT_EQ(r.raw, "COW 50\n");
+  r = w.Run({"g.txt", "--words", "words.txt", "--suggest", "9 across"}, env);
+  EXPECT_EQ(r.status, 2);
+  // One stem: CAT and CATS may not both stand, unless allowed.
+  WriteFile(w.dir / "stems.txt", "cat\ncats\n");
+  WriteFile(w.dir / "two.txt", "CAT#\n####\n....\n");
+  r = w.Run({"two.txt", "--words", "stems.txt"}, env);
+  EXPECT_EQ(r.status, 1);
+  r = w.Run({"two.txt", "--words", "stems.txt", "--allow-stems"}, env);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.raw, "CAT#\n####\nCATS\n");
+}
+
+// The reason names the slot, its pattern and the crossing, and the minimum that fills.
+TEST(FillCommand, NoFillSaysWhyAndWhichMinimumFills) {
+  FillWorld w;
+  WriteFile(w.dir / "list.txt", "abc 50\nabd 50\nxqqq 50\nxrrr 50\naqqq 10\n");
+  WriteFile(w.dir / "g.txt", "...\n.##\n.##\n.##\n");
+  const CliRun r = w.Run({"g.txt", "--words", "list.txt", "--min-score", "30"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, Strings{"gridel fill: no fill: 1 down: 2 words fit ...., none agrees with 1 "
+                           "across; fills at minimum 10"});
+}
+
+}  // namespace
+}  // namespace gridel::test

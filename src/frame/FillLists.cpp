@@ -1,0 +1,77 @@
+#include "frame/FillLists.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace gridel {
+
+namespace fs = std::filesystem;
+
+fs::path UserDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const fs::path base = xdg && *xdg     ? fs::path(xdg)
+                        : home && *home ? fs::path(home) / ".local" / "share"
+                                        : fs::path(".");
+  return base / "gridel";
+}
+
+fs::path NeverUsePath() {
+  return UserDataDir() / "never-use.txt";
+}
+
+fs::path PreferredPath() {
+  return UserDataDir() / "preferred.txt";
+}
+
+void AddWordLines(std::unordered_set<std::string>& words, std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line.empty() || line.front() == '#') continue;
+    std::string word;
+    bool good = true;
+    for (char c : line) {
+      if (c == '-' || c == '\'' || c == ' ' || c == '\t' || c == '\r') continue;
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+        good = false;
+        break;
+      }
+      word += static_cast<char>(c & ~32);
+    }
+    if (good && !word.empty()) words.insert(word);
+  }
+}
+
+std::optional<std::unordered_set<std::string>> ReadWordSet(const fs::path& path) {
+  std::unordered_set<std::string> words;
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return words;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  AddWordLines(words, text);
+  return words;
+}
+
+bool AppendWord(const fs::path& path, std::string_view word) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  // A last line without its line feed is ended first.
+  bool ended = true;
+  if (std::ifstream in(path, std::ios::binary | std::ios::ate); in && in.tellg() > 0) {
+    in.seekg(-1, std::ios::end);
+    ended = in.get() == '\n';
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  if (!out) return false;
+  if (!ended) out << '\n';
+  out << word << '\n';
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace gridel
