@@ -1,4 +1,5 @@
 // gridel-wordlists: builds word-list files from plain word lists and WordNet, and reads them.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,12 +14,16 @@ namespace {
 const char* const kUsage =
     "Usage:\n"
     "  gridel-wordlists build [--scowl DIR [--scowl-size N]] [--words FILE...] [--wordnet DIR]\n"
+    "                         [--thesaurus FILE] [--curated DIR] [--classes LIST]\n"
     "                         [--lengths 3-15] [--keep-offensive] [--removed FILE] --out DIR\n"
     "      codes and cleans the entries of SCOWL's lists (the directory of Debian's scowl\n"
     "      package, sizes up to N, default 80), of plain word lists (UTF-8, one a line) and,\n"
     "      with --wordnet, the lemmas of a WordNet 3 database, and writes DIR/nLETTER.WLF and\n"
     "      its scores DIR/nLETTER.SCO for each length asked (3 to 15; default 3-15);\n"
-    "      --keep-offensive keeps the entries WordNet marks as offensive; --removed writes the\n"
+    "      --thesaurus reads the headwords of a MyThes thesaurus (th_en_US_v2.dat) as evidence\n"
+    "      for the scores; --curated reads DIR/phrases.txt, clipped.txt and offensive.txt;\n"
+    "      --classes contractions,acronyms takes those opt-in classes in (code 3);\n"
+    "      --keep-offensive keeps the entries marked as offensive; --removed writes the\n"
     "      entries the cleaning rules left out to FILE, each with its rule after a tab\n"
     "  gridel-wordlists expand FILE\n"
     "      prints every word of a word-list file: stored form (_ before a part's first\n"
@@ -29,6 +34,23 @@ const char* const kUsage =
 int Usage(const std::string& problem) {
   std::cerr << "gridel-wordlists: " << problem << "\n" << kUsage;
   return 2;
+}
+
+// "contractions,acronyms": the opt-in classes to take in.
+bool ParseClasses(const std::string& list, BuildOptions& o) {
+  for (size_t from = 0; from <= list.size();) {
+    const size_t comma = std::min(list.find(',', from), list.size());
+    const std::string name = list.substr(from, comma - from);
+    if (name == "contractions") {
+      o.contractions = true;
+    } else if (name == "acronyms") {
+      o.acronyms = true;
+    } else {
+      return false;
+    }
+    from = comma + 1;
+  }
+  return true;
 }
 
 int RunBuild(const std::vector<std::string>& args) {
@@ -57,6 +79,15 @@ int RunBuild(const std::vector<std::string>& args) {
     } else if (a == "--removed") {
       if (!value(v)) return Usage("--removed needs a file");
       removedFile = v;
+    } else if (a == "--thesaurus") {
+      if (!value(v)) return Usage("--thesaurus needs a file");
+      o.thesaurus = v;
+    } else if (a == "--curated") {
+      if (!value(v)) return Usage("--curated needs a directory");
+      o.curatedDir = v;
+    } else if (a == "--classes") {
+      if (!value(v) || !ParseClasses(v, o))
+        return Usage("--classes takes contractions, acronyms or both");
     } else if (a == "--keep-offensive") {
       o.keepOffensive = true;
     } else if (a == "--wordnet") {

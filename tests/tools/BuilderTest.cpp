@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "builder/Builder.h"
 #include "builder/Entry.h"
+#include "builder/FillScore.h"
 #include "builder/WordListFile.h"
 #include "results/ScanPattern.h"
 #include "support/TestKit.h"
@@ -81,7 +83,14 @@ void WriteWordNet(const fs::path& dir) {
             "00000049 06 n 01 cafe 0 001 @ 00000023 n 0000 | a coffee shop\n"
             "00000050 10 n 01 pfx 0 001 @ 00000001 n 0000 | a made-up entry without vowels\n"
             "00000051 17 n 01 snow_line 0 001 @ 00000001 n 0000 | a line above which snow lies\n"
-            "00000052 05 n 02 Felidae 0 family_Felidae 0 001 @ 00000012 n 0000 | cats\n");
+            "00000052 05 n 02 Felidae 0 family_Felidae 0 001 @ 00000012 n 0000 | cats\n"
+            // Groups that are no fill, and a capitalised common noun (23 quantity, 21 possession).
+            "00000053 23 n 01 unit_of_measurement 0 001 @ 00000001 n 0000 | a unit\n"
+            "00000054 23 n 01 Mibit 0 001 @ 00000053 n 0000 | a unit of information\n"
+            "00000055 18 n 01 Pius_V 0 001 @i 00000009 n 0000 | a pope\n"
+            "00000056 20 n 01 rose_family 0 001 @ 00000012 n 0000 | roses\n"
+            "00000057 21 n 01 T-bill 0 001 @ 00000001 n 0000 | a bill\n"
+            "00000058 06 n 01 Tommy_gun 0 001 @ 00000023 n 0000 | a submachine gun\n");
   WriteFile(dir / "index.noun",
             "  1 This software and database is being provided to you, the LICENSEE\n"
             "paris n 3 1 @ 3 0 00000004 00000010 00000016  \n"
@@ -107,7 +116,12 @@ void WriteWordNet(const fs::path& dir) {
             "box n 1 1 @ 1 0 00000045  \n"
             "mouse n 1 1 @ 1 0 00000046  \n"
             "cat n 1 1 @ 1 0 00000017  \n"
-            "cafe n 1 1 @ 1 0 00000049  \n");
+            "cafe n 1 1 @ 1 0 00000049  \n"
+            "mibit n 1 1 @ 1 0 00000054  \n"
+            "pius_v n 1 1 @ 1 0 00000055  \n"
+            "rose_family n 1 1 @ 1 0 00000056  \n"
+            "t-bill n 1 1 @ 1 0 00000057  \n"
+            "tommy_gun n 1 1 @ 1 0 00000058  \n");
   WriteFile(dir / "data.verb", "00000100 30 v 01 find_out 0 000 00 | learn\n");
   WriteFile(dir / "data.adj",
             "00000200 00 s 01 galore(ip) 0 000 | in great numbers\n"
@@ -337,7 +351,8 @@ struct ScowlBuilt {
   BuildReport report;
   std::set<std::string> words;
   std::map<std::string, int> scores;  // stored word -> score
-  explicit ScowlBuilt(bool keepOffensive = false) {
+  explicit ScowlBuilt(bool keepOffensive = false,
+                      const std::function<void(const fs::path&, BuildOptions&)>& more = {}) {
     WriteScowl(dir / "scowl");
     WriteWordNet(dir / "wordnet");
     BuildOptions o;
@@ -345,6 +360,7 @@ struct ScowlBuilt {
     o.wordNetDir = dir / "wordnet";
     o.keepOffensive = keepOffensive;
     o.outDir = dir / "out";
+    if (more) more(dir.path(), o);
     report = Build(o);
     for (int n = 3; n <= 15; ++n) {
       const std::string text = ReadFile(dir / "out" / WordListName(n));
@@ -371,26 +387,26 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
     int score;
     const char* why;
   } kept[] = {
-      {"catS", 100, "a true plural: WordNet's noun cat"},
-      {"micE", 100, "an irregular plural, by WordNet's exception list"},
-      {"boxeS", 100, "-es after the noun box"},
-      {"press", 100, "a singular lemma ending in s"},
-      {"news", 100, "a singular lemma ending in s"},
-      {"species", 100, "a singular lemma, though specie would be a noun"},
-      {"always", 100, "ends in s but is no plural"},
-      {"glasses", 80, "glass is no noun of this small WordNet: ordinary"},
-      {"cwm", 80, "without a vowel, but a word of SCOWL's"},
-      {"crwth", 25, "the same, from size 80"},
-      {"colour", 80, "British spelling"},
-      {"zEuS", 65, "a deity: myth"},
-      {"hamLeT", 65, "a fictional character: myth and fiction"},
-      {"paRIs", 65, "a city"},
-      {"mcdonAld", 65, "a capital inside a name after Mc is no brand"},
-      {"fRed", 65, "a common name, though FRED is an acronym too"},
-      {"ice" + Marked('c') + "ap", 23, "a WordNet collocation: 20 + its 3 tagged uses"},
-      {"snow" + Marked('l') + "ine", 10, "a WordNet collocation never met in the corpus"},
-      {"galore", 10, "a WordNet-only word"},
-      {"grobniker", 80, "a look-alike of a derivative, but common in SCOWL: kept"},
+      {"catS", 86, "a true plural: WordNet's noun cat (SCOWL 10, below cat's 94)"},
+      {"micE", 82, "an irregular plural, by WordNet's exception list: below mouse"},
+      {"boxeS", 82, "-es after the noun box: below box"},
+      {"press", 86, "a singular lemma ending in s: SCOWL size 10"},
+      {"news", 86, "a singular lemma ending in s"},
+      {"species", 86, "a singular lemma, though specie would be a noun"},
+      {"always", 86, "ends in s but is no plural"},
+      {"glasses", 71, "glass is no noun of this small WordNet: ordinary, size 35"},
+      {"cwm", 71, "without a vowel, but a word of SCOWL's"},
+      {"crwth", 26, "the same, from size 80"},
+      {"colour", 71, "British spelling"},
+      {"zEuS", 56, "a deity: myth, size 50 less the names' 4"},
+      {"hamLeT", 56, "a fictional character: myth and fiction"},
+      {"paRIs", 58, "a city: size 50, its senses, less 4"},
+      {"mcdonAld", 52, "a capital inside a name after Mc is no brand: size 50 less 8"},
+      {"fRed", 52, "a common name, though FRED is an acronym too"},
+      {"ice" + Marked('c') + "ap", 10, "a WordNet collocation of words SCOWL lacks, met 3 times"},
+      {"snow" + Marked('l') + "ine", 2, "a WordNet collocation never met in the corpus"},
+      {"galore", 12, "a WordNet-only word"},
+      {"grobniker", 71, "a look-alike of a derivative, but common in SCOWL: kept"},
   };
   for (const auto& k : kept) {
     EXPECT_TRUE(b.words.count(k.stored)) << StoredNotation(k.stored) << ": " << k.why;
@@ -441,6 +457,91 @@ TEST(CleaningRules, KeepOffensiveKeepsTheMarkedEntries) {
   EXPECT_TRUE(b.words.count("grobnik"));
   EXPECT_TRUE(b.words.count("grobnikS"));
   EXPECT_EQ(b.report.removed[static_cast<int>(Removal::Offensive)], 0);
+}
+
+// The sources of the fill scores beyond SCOWL's words and WordNet's lemmas: SCOWL's apostrophe
+// words, clipped words, variant spellings and opt-in classes, the thesaurus and the curated
+// lists (all made up here but in the packages' formats).
+void WriteExtras(const fs::path& dir, BuildOptions& o) {
+  WriteFile(dir / "scowl" / "english-contractions.35", "o'clock\nisn't\n");
+  WriteFile(dir / "scowl" / "english-abbreviations.35", "maths\nTNT\nacct\n");
+  WriteFile(dir / "scowl" / "british_variant_2-words.35", "bureaux\n");
+  WriteFile(dir / "scowl" / "english-words.20", "grobnak\ngrobnaks\n");
+  fs::create_directories(dir / "curated");
+  WriteFile(dir / "curated" / "phrases.txt", "# idioms\npiece of cake\n\n");
+  WriteFile(dir / "curated" / "clipped.txt", "# clipped words\nmaths\n");
+  WriteFile(dir / "curated" / "offensive.txt", "# obscenities (made up)\ngrobnak\n");
+  WriteFile(dir / "th.dat", "UTF-8\nsnow line|1\n(noun)|snowline\nice|1\n(noun)|water\n");
+  o.curatedDir = dir / "curated";
+  o.thesaurus = dir / "th.dat";
+}
+
+TEST(FillScores, EachRuleOnItsOwnEntry) {
+  ScowlBuilt plain;
+  ScowlBuilt b(false, WriteExtras);
+  const std::string snowLine = "snow" + Marked('l') + "ine";
+  // A phrase gets its thesaurus bonus; a curated phrase is good fill.
+  EXPECT_GT(b.scores[snowLine], plain.scores[snowLine]);
+  EXPECT_GE(b.scores["piece" + Marked('o') + "f" + Marked('c') + "ake"], 64);
+  // An inflection scores below its base.
+  for (const auto& [inflected, base] :
+       {std::pair<std::string, std::string>{"catS", "cat"}, {"micE", "mouse"}, {"boxeS", "box"}})
+    EXPECT_LT(b.scores.at(inflected), b.scores.at(base)) << inflected;
+  // Ties broken: of the words of SCOWL's commonest size, the one met in the corpus is ahead.
+  EXPECT_GT(b.scores.at("cat"), b.scores.at("press"));
+  // A capitalised common noun of WordNet is no Proper Name; a named individual is.
+  EXPECT_EQ(b.FormsOf("tommygun"), (std::set<std::string>{"tommy" + Marked('g') + "un"}));
+  EXPECT_EQ(b.FormsOf("bede"), (std::set<std::string>{"bEde"}));
+  // One entry per set of letters: the metal (WordNet, lower case) before the god.
+  EXPECT_EQ(b.FormsOf("mercury"), (std::set<std::string>{"mercury"}));
+  // Real words back: an apostrophe word, a clipped word, a variant below the preferred size.
+  EXPECT_GE(b.scores.at("oclock"), 50);
+  EXPECT_GE(b.scores.at("maths"), 50);
+  EXPECT_TRUE(b.FormsOf("acct").empty());
+  EXPECT_EQ(b.FormsOf("bureaux"), (std::set<std::string>{"bureaux"}));
+  EXPECT_LT(b.scores.at("bureaux"), b.scores.at("colour"));  // both SCOWL size 35
+  // Groups that are no fill leave.
+  for (const char* gone : {"mibit", "piusv", "rosefamily", "tbill", "feliscatus"})
+    EXPECT_TRUE(b.FormsOf(gone).empty()) << gone;
+  const auto removed = [&](Removal r) { return b.report.removed[static_cast<int>(r)]; };
+  for (Removal r : {Removal::UnitSymbol, Removal::Regnal, Removal::FamilyGroup,
+                    Removal::LetterInitial, Removal::Binomial})
+    EXPECT_EQ(removed(r), 1) << RemovalName(r);
+  // The curated list of offensive words holds for every source, plurals too.
+  EXPECT_TRUE(b.FormsOf("grobnak").empty());
+  EXPECT_TRUE(b.FormsOf("grobnaks").empty());
+  EXPECT_TRUE(plain.FormsOf("grobnak").empty());  // not in that SCOWL at all
+  ScowlBuilt kept(true, WriteExtras);
+  EXPECT_TRUE(kept.words.count("grobnak"));
+  EXPECT_FALSE(kept.FormsOf("grobnaks").empty());
+  // Opt-in classes: out by default, in with their own code 3 when asked for.
+  EXPECT_TRUE(b.FormsOf("isnt").empty());
+  EXPECT_TRUE(b.FormsOf("tnt").empty());
+  ScowlBuilt classes(false, [](const fs::path& dir, BuildOptions& o) {
+    WriteExtras(dir, o);
+    o.contractions = o.acronyms = true;
+  });
+  EXPECT_TRUE(classes.words.count("isNT"));
+  EXPECT_TRUE(classes.words.count("tNT"));
+  EXPECT_TRUE(classes.FormsOf("dont") == (std::set<std::string>{"doNT"}));
+}
+
+TEST(FillScores, TheScaleAndItsTop) {
+  // Unchanged up to 88, then pressed below 100 (reached only far beyond), always rising.
+  EXPECT_EQ(FinalScore(-5), 0);
+  EXPECT_EQ(FinalScore(30.4), 30);
+  EXPECT_EQ(FinalScore(88), 88);
+  int last = 88;
+  for (double raw = 90; raw <= 122; raw += 4) {
+    EXPECT_GE(FinalScore(raw), last) << raw;
+    EXPECT_LT(FinalScore(raw), 100) << raw;
+    last = FinalScore(raw);
+  }
+  EXPECT_GT(FinalScore(122), FinalScore(100));
+  EXPECT_EQ(FinalScore(150), 100);
+  // A SCOWL size alone: common words good, size 80 below the default minimum.
+  EXPECT_GE(SizeBase(60), 50);
+  EXPECT_LT(SizeBase(80), 30);
 }
 
 TEST(BuildRules, WithoutWordNetEveryCapitalisedEntryIsAName) {

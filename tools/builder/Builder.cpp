@@ -8,7 +8,10 @@
 #include <iomanip>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
+#include "builder/Curated.h"
+#include "builder/FillScore.h"
 #include "builder/Lines.h"
 #include "builder/Scowl.h"
 #include "builder/WordListFile.h"
@@ -32,14 +35,21 @@ std::string ReadFileOrFail(const fs::path& p) {
   return s.str();
 }
 
-enum class Source { Plain, ScowlWords, ScowlUpper, ScowlNames, WordNet };
+enum class Source { Plain, ScowlWords, ScowlUpper, ScowlNames, WordNet, Curated };
+
+// What else an entry is: an apostrophe or clipped word SCOWL files apart, or one of the opt-in
+// classes.
+enum class Kind { Word, Restored, Contraction, Acronym };
 
 struct Candidate {
   Entry entry;
   std::string text;  // as the source writes it
   Source source = Source::Plain;
+  Kind kind = Kind::Word;
   int givenCode = -1;  // a code written beside the entry (as expand prints it)
   int score = kDefaultScore;
+  int size = 0;     // its SCOWL size
+  int variant = 0;  // 1 or 2 for SCOWL's variant spellings
 };
 
 // Reads one word file: one entry a line, optionally followed by a tab and its category code
@@ -195,7 +205,7 @@ bool EndsWithContraction(std::string text) {
   for (size_t at; (at = text.find("\xE2\x80\x99")) != std::string::npos;)
     text.replace(at, 3, "'");  // a typographic apostrophe
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (std::string_view end : {"n't", "'re", "'ve", "'ll", "'d", "'m", "'em"})
+  for (std::string_view end : {"n't", "'re", "'ve", "'ll", "'d", "'m", "'em", "'all"})
     if (text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0)
       return true;
   return text.rfind("'tis", 0) == 0 || text.rfind("'twas", 0) == 0;
@@ -208,18 +218,63 @@ struct CleaningContext {
   std::unordered_set<std::string> abbreviations;  // SCOWL abbreviations as written
   std::unordered_set<std::string> contractions;   // SCOWL contractions as written
   std::unordered_set<std::string> acronymKeys;    // the letters of an all-capital entry
+  CuratedLists curated;
   const WordNet* wordNet = nullptr;
   bool keepOffensive = false;
 };
 
+bool IsPackaged(Source s) {
+  return s != Source::Plain && s != Source::Curated;
+}
+
+// Groups that are no fill: Pius V, T-bill, rose family, Mibit, Felis catus.
+Removal CleanGroup(const Candidate& c, const CleaningContext& x, bool scowlHolds) {
+  const Entry& e = c.entry;
+  if (!IsPackaged(c.source) || scowlHolds) return Removal::None;
+  const size_t lastPart = e.key.rfind('_');
+  if (lastPart != std::string::npos) {
+    const std::string first = e.key.substr(0, e.key.find('_'));
+    const std::string last = e.key.substr(lastPart + 1);
+    if (e.capitalised && IsRomanNumeral(last)) return Removal::Regnal;
+    if (first.size() == 1 && (first != "a" || e.capitalised)) return Removal::LetterInitial;
+    if (last.size() == 1) return Removal::LetterInitial;  // special-k, vitamin-a
+    if (x.wordNet && last == "family" && x.wordNet->IsTaxonomicGroup(e.key))
+      return Removal::FamilyGroup;
+    if (x.wordNet && e.capitalised && x.wordNet->CategoryOf(e.key) == 7 &&
+        x.wordNet->IsTaxonomicGroup(e.key.substr(0, e.key.find('_'))))
+      return Removal::Binomial;
+  }
+  if (x.wordNet && e.capitalised && x.wordNet->IsUnitSymbol(e.key)) return Removal::UnitSymbol;
+  return Removal::None;
+}
+
+bool IsOffensiveEntry(const Candidate& c, const CleaningContext& x) {
+  const Entry& e = c.entry;
+  if (IsBlocked(x.curated.offensive, e.letters)) return true;
+  if (!x.wordNet || c.source == Source::Curated) return false;
+  const bool scowl = c.source == Source::ScowlWords || c.source == Source::ScowlUpper ||
+                     c.source == Source::ScowlNames;
+  // A capitalised entry common in SCOWL (sizes up to 50) is a given name or the like first:
+  // Tom, Mick and Jerry stay whatever WordNet's only capitalised senses of them say.
+  if (e.capitalised && scowl && c.score >= ScoreOfSize(50)) return false;
+  return x.wordNet->IsOffensive(e.key, e.capitalised) ||
+         // Derivatives only among the rare entries: "petered" is common, "niggerdom" is not.
+         (!e.capitalised && c.score <= ScoreOfSize(80) && x.wordNet->IsOffensiveDerivative(e.key));
+}
+
 Removal Clean(const Candidate& c, const CleaningContext& x) {
+  if (!x.keepOffensive && IsOffensiveEntry(c, x)) return Removal::Offensive;
   if (c.givenCode >= 0) return Removal::None;  // a listing's entry was cleaned when it was built
+  if (c.kind == Kind::Restored || c.kind == Kind::Acronym) return Removal::None;
   const Entry& e = c.entry;
   const bool scowl = c.source == Source::ScowlWords || c.source == Source::ScowlUpper ||
                      c.source == Source::ScowlNames;
-  if (x.contractions.count(c.text) || (e.apostrophe && EndsWithContraction(c.text)))
+  if (c.kind == Kind::Word &&
+      (x.contractions.count(c.text) || (e.apostrophe && EndsWithContraction(c.text))))
     return Removal::Contraction;
-  if (!scowl && x.abbreviations.count(c.text)) return Removal::Abbreviation;
+  if (c.kind == Kind::Contraction) return Removal::None;
+  if (!scowl && x.abbreviations.count(c.text) && !x.curated.clipped.count(c.text))
+    return Removal::Abbreviation;
   const bool scowlHolds = x.wordKeys.count(e.key) || x.nameKeys.count(e.key);
   if (c.source == Source::WordNet && IsTaxonomicLabel(c.text)) return Removal::Taxonomic;
   // WordNet writes numbers the usual way (xxxv) and some not (ilx for 59, ixc for 89).
@@ -227,23 +282,16 @@ Removal Clean(const Candidate& c, const CleaningContext& x) {
       (IsRomanNumeral(e.key) || e.key.find_first_not_of("mdclxvi") == std::string::npos))
     return Removal::RomanNumeral;
   // A plain list is taken as written: only the sources' writing tells acronyms and brands.
-  if (c.source != Source::Plain && e.allCapitals) return Removal::Acronym;
+  if (IsPackaged(c.source) && e.allCapitals) return Removal::Acronym;
   // "Nato" for NATO: a rare name (SCOWL size 80, or WordNet alone) spelt as an acronym;
   // common names that happen to be one too (Eva, Fred, Lisa) stay.
   if (e.capitalised && c.score <= ScoreOfSize(80) && x.acronymKeys.count(e.key) &&
       !x.wordKeys.count(e.key))
     return Removal::Acronym;
-  if (c.source != Source::Plain && e.innerCapital) return Removal::Brand;
+  if (IsPackaged(c.source) && e.innerCapital) return Removal::Brand;
   if (!HasVowel(e.letters) && c.source != Source::ScowlWords && c.source != Source::Plain)
     return Removal::NoVowel;
-  // A capitalised entry common in SCOWL (sizes up to 50) is a given name or the like first:
-  // Tom, Mick and Jerry stay whatever WordNet's only capitalised senses of them say.
-  if (!x.keepOffensive && x.wordNet && !(e.capitalised && scowl && c.score >= ScoreOfSize(50)) &&
-      (x.wordNet->IsOffensive(e.key, e.capitalised) ||
-       // Derivatives only among the rare entries: "petered" is common, "niggerdom" is not.
-       (!e.capitalised && c.score <= ScoreOfSize(80) && x.wordNet->IsOffensiveDerivative(e.key))))
-    return Removal::Offensive;
-  return Removal::None;
+  return CleanGroup(c, x, scowlHolds);
 }
 
 const char* const kColumnNames[9] = {"ordinary", "plural", "foreign", "code3",    "proper",
@@ -268,9 +316,20 @@ bool ParseLengths(const std::string& text, int& lo, int& hi) {
 }
 
 const char* RemovalName(Removal r) {
-  static const char* const kNames[kRemovalKinds] = {
-      "kept",     "abbreviations",        "contractions", "Roman numerals",  "without a vowel",
-      "acronyms", "brand-style capitals", "offensive",    "taxonomic labels"};
+  static const char* const kNames[kRemovalKinds] = {"kept",
+                                                    "abbreviations",
+                                                    "contractions",
+                                                    "Roman numerals",
+                                                    "without a vowel",
+                                                    "acronyms",
+                                                    "brand-style capitals",
+                                                    "offensive",
+                                                    "taxonomic labels",
+                                                    "unit symbols",
+                                                    "regnal names",
+                                                    "family groups",
+                                                    "letter-initial phrases",
+                                                    "binomials"};
   return kNames[static_cast<int>(r)];
 }
 
@@ -293,135 +352,323 @@ int CategoryFor(const Entry& e, const WordNet* wordNet,
   return e.accented ? 2 : 0;
 }
 
-BuildReport Build(const BuildOptions& o) {
-  BuildReport report;
-  std::vector<Candidate> all;
-  for (const fs::path& p : o.wordFiles) ReadWordFile(p, all, report);
-  CleaningContext cleaning;
-  cleaning.keepOffensive = o.keepOffensive;
-  // Entries the rules leave out whatever else holds them: SCOWL's abbreviations, contractions
-  // and Roman numerals.
-  struct LeftOutClass {
-    Entry entry;
-    std::string text;
-    Removal why;
-  };
-  std::vector<LeftOutClass> leftOutClasses;
-  auto parse = [&](const std::string& text, Entry& e) {
-    ++report.entriesRead;
-    Skip why = ParseEntry(text, e);
-    if (why == Skip::Possessive) ++report.possessives;
-    if (why == Skip::OtherCharacters) ++report.leftOut;
-    return why == Skip::None;
-  };
-  if (o.scowlDir) {
-    std::vector<ScowlEntry> scowl;
-    try {
-      scowl = ReadScowl(*o.scowlDir, o.scowlMaxSize);
-    } catch (const std::runtime_error& e) {
-      throw BuildError(e.what());
-    }
-    for (ScowlEntry& s : scowl) {
-      Candidate c;
-      if (s.cls == ScowlClass::Abbreviations) cleaning.abbreviations.insert(s.text);
-      if (s.cls == ScowlClass::Contractions) cleaning.contractions.insert(s.text);
-      if (!parse(s.text, c.entry)) continue;
-      switch (s.cls) {
-        case ScowlClass::Abbreviations:
-          if (c.entry.allCapitals) cleaning.acronymKeys.insert(c.entry.key);
-          if (s.size <= o.scowlMaxSize)
-            leftOutClasses.push_back({std::move(c.entry), s.text, Removal::Abbreviation});
-          continue;
-        case ScowlClass::Contractions:
-          if (s.size <= o.scowlMaxSize)
-            leftOutClasses.push_back({std::move(c.entry), s.text, Removal::Contraction});
-          continue;
-        case ScowlClass::RomanNumerals:
-          leftOutClasses.push_back({std::move(c.entry), s.text, Removal::RomanNumeral});
-          continue;
-        case ScowlClass::Words:
-          c.source = Source::ScowlWords;
-          break;
-        case ScowlClass::Upper:
-          c.source = Source::ScowlUpper;
-          break;
-        case ScowlClass::ProperNames:
-          c.source = Source::ScowlNames;
-          break;
-      }
-      c.text = std::move(s.text);
-      c.score = ScoreOfSize(s.size);
-      all.push_back(std::move(c));
-    }
-  }
-  std::optional<WordNet> wordNet;
-  if (o.wordNetDir) {
-    try {
-      wordNet = WordNet::Load(*o.wordNetDir);
-    } catch (const std::runtime_error& e) {
-      throw BuildError(e.what());
-    }
-    cleaning.wordNet = &*wordNet;
-    for (const std::string& lemma : wordNet->Lemmas()) {
-      Candidate c;
-      if (!parse(lemma, c.entry)) continue;
-      if (c.entry.allCapitals) cleaning.acronymKeys.insert(c.entry.key);
-      c.text = lemma;
-      c.source = Source::WordNet;
-      // Met in WordNet's tagged corpus or not: a low score either way, below SCOWL's common
-      // sizes, and a fixed 10 for an entry never met there.
-      const int tags = wordNet->TagCount(c.entry.key);
-      c.score = tags == 0 ? 10 : std::min(45, 20 + tags);
-      all.push_back(std::move(c));
-    }
-  }
-  for (const Candidate& c : all) {
-    if (c.source == Source::ScowlWords || c.source == Source::Plain)
-      cleaning.wordKeys.insert(c.entry.key);
-    if (c.source == Source::ScowlUpper || c.source == Source::ScowlNames)
-      cleaning.nameKeys.insert(c.entry.key);
-    if (c.entry.allCapitals) cleaning.acronymKeys.insert(c.entry.key);
-  }
+namespace {
 
+// Entries the rules leave out whatever else holds them: SCOWL's abbreviations, contractions
+// and Roman numerals, and the opt-in classes when they are not asked for.
+struct LeftOutClass {
+  Entry entry;
+  std::string text;
+  Removal why;
+};
+
+// Everything the sources give, before cleaning.
+struct Gathered {
+  std::vector<Candidate> all;
+  std::vector<LeftOutClass> leftOut;
+  CleaningContext cleaning;
+  std::optional<WordNet> wordNet;
+  std::unordered_set<std::string> thesaurus;       // headword keys
+  std::unordered_map<std::string, int> wordSizes;  // a single word's smallest SCOWL size
+};
+
+bool ParseCounted(const std::string& text, Entry& e, BuildReport& report) {
+  ++report.entriesRead;
+  Skip why = ParseEntry(text, e);
+  if (why == Skip::Possessive) ++report.possessives;
+  if (why == Skip::OtherCharacters) ++report.leftOut;
+  return why == Skip::None;
+}
+
+// An entry of SCOWL's abbreviations, contractions or Roman numerals: a real word kept
+// (o'clock, ne'er, maths), one of the opt-in classes (isn't, TNT), or left out.
+void TakeScowlApart(const ScowlEntry& s, Candidate c, const BuildOptions& o, Gathered& g) {
+  const bool inSize = s.size <= o.scowlMaxSize;
+  auto leave = [&](Removal why) {
+    if (inSize || why == Removal::RomanNumeral)
+      g.leftOut.push_back({std::move(c.entry), s.text, why});
+  };
+  if (s.cls == ScowlClass::Abbreviations) {
+    if (c.entry.allCapitals) g.cleaning.acronymKeys.insert(c.entry.key);
+    if (g.cleaning.curated.clipped.count(s.text)) {
+      c.kind = Kind::Restored;
+    } else {
+      g.cleaning.abbreviations.insert(s.text);
+      // Well-known acronyms: written in capitals, of three letters or more, SCOWL size 50 or
+      // below.
+      const bool acronym = c.entry.allCapitals && c.entry.Length() >= 3 && s.size <= 50;
+      if (!acronym || !o.acronyms) return leave(acronym ? Removal::Acronym : Removal::Abbreviation);
+      c.kind = Kind::Acronym;
+    }
+  } else if (s.cls == ScowlClass::Contractions) {
+    if (!EndsWithContraction(s.text) && inSize) {
+      c.kind = Kind::Restored;  // o'clock, e'er, sou'wester
+    } else {
+      g.cleaning.contractions.insert(s.text);
+      if (!o.contractions || !inSize) return leave(Removal::Contraction);
+      c.kind = Kind::Contraction;
+    }
+  } else {
+    return leave(Removal::RomanNumeral);
+  }
+  if (!inSize) return;
+  c.source = Source::ScowlWords;
+  c.text = s.text;
+  c.size = s.size;
+  c.score = ScoreOfSize(s.size);
+  g.all.push_back(std::move(c));
+}
+
+void ReadScowlSources(const BuildOptions& o, Gathered& g, BuildReport& report) {
+  if (!o.scowlDir) return;
+  std::vector<ScowlEntry> scowl;
+  try {
+    scowl = ReadScowl(*o.scowlDir, o.scowlMaxSize);
+  } catch (const std::runtime_error& e) {
+    throw BuildError(e.what());
+  }
+  for (const ScowlEntry& s : scowl) {
+    Candidate c;
+    if (!ParseCounted(s.text, c.entry, report)) continue;
+    if (s.cls != ScowlClass::Words && s.cls != ScowlClass::Upper &&
+        s.cls != ScowlClass::ProperNames) {
+      TakeScowlApart(s, std::move(c), o, g);
+      continue;
+    }
+    c.source = s.cls == ScowlClass::Words   ? Source::ScowlWords
+               : s.cls == ScowlClass::Upper ? Source::ScowlUpper
+                                            : Source::ScowlNames;
+    c.text = s.text;
+    c.size = s.size;
+    c.variant = s.variant;
+    c.score = ScoreOfSize(s.size);
+    if (s.variant == 0 && !c.entry.MultiPart()) {
+      auto [it, fresh] = g.wordSizes.emplace(c.entry.key, s.size);
+      if (!fresh) it->second = std::min(it->second, s.size);
+    }
+    g.all.push_back(std::move(c));
+  }
+}
+
+void ReadWordNetSources(const BuildOptions& o, Gathered& g, BuildReport& report) {
+  if (!o.wordNetDir) return;
+  try {
+    g.wordNet = WordNet::Load(*o.wordNetDir);
+  } catch (const std::runtime_error& e) {
+    throw BuildError(e.what());
+  }
+  g.cleaning.wordNet = &*g.wordNet;
+  for (const std::string& lemma : g.wordNet->Lemmas()) {
+    Candidate c;
+    if (!ParseCounted(lemma, c.entry, report)) continue;
+    if (c.entry.allCapitals) g.cleaning.acronymKeys.insert(c.entry.key);
+    c.text = lemma;
+    c.source = Source::WordNet;
+    // For the cleaning rules: rare unless met in the corpus.
+    const int tags = g.wordNet->TagCount(c.entry.key);
+    c.score = tags == 0 ? 10 : std::min(45, 20 + tags);
+    g.all.push_back(std::move(c));
+  }
+}
+
+// The curated lists come first: the clipped words decide how SCOWL's abbreviations are read.
+void ReadCuratedSources(const BuildOptions& o, Gathered& g, BuildReport& report) {
+  try {
+    if (o.thesaurus) g.thesaurus = ReadThesaurusHeadwords(*o.thesaurus);
+    if (!o.curatedDir) return;
+    g.cleaning.curated = ReadCuratedDirectory(*o.curatedDir);
+  } catch (const std::runtime_error& e) {
+    throw BuildError(e.what());
+  }
+  for (const std::string& phrase : g.cleaning.curated.phrases) {
+    Candidate c;
+    if (!ParseCounted(phrase, c.entry, report)) continue;
+    c.text = phrase;
+    c.source = Source::Curated;
+    g.all.push_back(std::move(c));
+  }
+}
+
+void IndexSources(Gathered& g) {
+  for (const Candidate& c : g.all) {
+    if (c.source == Source::ScowlWords || c.source == Source::Plain)
+      g.cleaning.wordKeys.insert(c.entry.key);
+    if (c.source == Source::ScowlUpper || c.source == Source::ScowlNames)
+      g.cleaning.nameKeys.insert(c.entry.key);
+    if (c.entry.allCapitals) g.cleaning.acronymKeys.insert(c.entry.key);
+  }
+}
+
+// An entry that passed the cleaning rules, with its code and what it scores.
+struct Kept {
+  const Candidate* from;
+  std::string stored;
+  int code;
+  double raw = 0;
+};
+
+int CodeOf(const Candidate& c, const Gathered& g,
+           const std::unordered_set<std::string>& ordinaryKeys) {
+  if (c.givenCode >= 0) return c.givenCode;
+  if (c.kind == Kind::Contraction || c.kind == Kind::Acronym) return 3;
+  const WordNet* wn = g.wordNet ? &*g.wordNet : nullptr;
+  const int code = CategoryFor(c.entry, wn, ordinaryKeys);
+  // A capital alone makes no name: WordNet writes Scotch broom and Tommy gun so.
+  if (code == 4 && wn && (c.source == Source::WordNet || c.source == Source::Curated) &&
+      !g.cleaning.nameKeys.count(c.entry.key) && !wn->IsInstanceName(c.entry.key)) {
+    Entry lower = c.entry;
+    lower.capitalised = false;
+    return CategoryFor(lower, wn, ordinaryKeys);
+  }
+  return code;
+}
+
+// Cleans and codes every entry, of any length (entries outside the lengths asked still give
+// their base forms' scores); what is left out of the lengths asked goes to the report.
+std::vector<Kept> CleanAndCode(const Gathered& g, const BuildOptions& o, BuildReport& report) {
   // Stems for the plural rule without WordNet: the entries that are not names.
   std::unordered_set<std::string> ordinaryKeys;
-  for (const Candidate& c : all)
+  for (const Candidate& c : g.all)
     if (c.givenCode < 0 ? !c.entry.capitalised : (c.givenCode < 4 || c.givenCode == 8))
       ordinaryKeys.insert(c.entry.key);
-
-  std::map<int, std::vector<std::pair<std::string, int>>> words;
-  for (int n = o.minLength; n <= o.maxLength; ++n) words[n];
-  std::unordered_set<std::string> keptLetters;
-  struct Left {
-    std::string letters, text;
-    Removal why;
-  };
-  std::vector<Left> removed;
   auto inRange = [&](const Entry& e) {
     return e.Length() >= o.minLength && e.Length() <= o.maxLength;
   };
-  for (const Candidate& c : all) {
-    if (!inRange(c.entry)) continue;
-    if (Removal r = Clean(c, cleaning); r != Removal::None) {
-      removed.push_back({c.entry.letters, c.text, r});
+  std::vector<Kept> kept;
+  std::unordered_set<std::string> keptLetters;
+  std::vector<std::pair<const Entry*, std::pair<std::string, Removal>>> removed;
+  for (const Candidate& c : g.all) {
+    if (Removal r = Clean(c, g.cleaning); r != Removal::None) {
+      if (inRange(c.entry)) removed.push_back({&c.entry, {c.text, r}});
       continue;
     }
-    keptLetters.insert(c.entry.letters);
-    int code = c.givenCode >= 0 ? c.givenCode
-                                : CategoryFor(c.entry, wordNet ? &*wordNet : nullptr, ordinaryKeys);
-    words[c.entry.Length()].emplace_back(StoredForm(c.entry, code == 8 ? 0 : code), c.score);
+    const int code = CodeOf(c, g, ordinaryKeys);
+    kept.push_back({&c, StoredForm(c.entry, code == 8 ? 0 : code), code});
+    if (inRange(c.entry)) keptLetters.insert(c.entry.letters);
   }
-  for (auto& l : leftOutClasses)
-    if (inRange(l.entry)) removed.push_back({l.entry.letters, l.text, l.why});
+  for (const LeftOutClass& l : g.leftOut)
+    if (inRange(l.entry)) removed.push_back({&l.entry, {l.text, l.why}});
   std::set<std::pair<std::string, Removal>> seen;
-  for (const Left& l : removed)
-    if (!keptLetters.count(l.letters) && seen.insert({l.letters, l.why}).second) {
-      ++report.removed[static_cast<int>(l.why)];
-      report.removedEntries.emplace_back(l.text, l.why);
+  for (const auto& [entry, what] : removed)
+    if (!keptLetters.count(entry->letters) && seen.insert({entry->letters, what.second}).second) {
+      ++report.removed[static_cast<int>(what.second)];
+      report.removedEntries.push_back(what);
     }
+  return kept;
+}
 
+// Evidence is gathered apart for a key written capitalised and in lower case: SCOWL's size of
+// the name Paris says nothing of a word paris.
+std::string EvidenceKey(const Entry& e) {
+  return e.capitalised ? "^" + e.key : e.key;
+}
+
+// What the sources say of each key, gathered over its kept entries.
+std::unordered_map<std::string, Evidence> GatherEvidence(const std::vector<Kept>& kept,
+                                                         const Gathered& g) {
+  std::unordered_map<std::string, Evidence> byKey;
+  auto least = [](int& at, int size) { at = at == 0 ? size : std::min(at, size); };
+  for (const Kept& k : kept) {
+    const Candidate& c = *k.from;
+    auto [it, fresh] = byKey.try_emplace(EvidenceKey(c.entry));
+    Evidence& e = it->second;
+    if (fresh) {
+      if (g.wordNet) {
+        e.tags = g.wordNet->TagCount(c.entry.key);
+        e.senses = g.wordNet->SenseCount(c.entry.key);
+      }
+      e.thesaurus = g.thesaurus.count(c.entry.key) > 0;
+      if (c.entry.MultiPart())
+        for (size_t from = 0; from <= c.entry.key.size();) {
+          const size_t cut = std::min(c.entry.key.find('_', from), c.entry.key.size());
+          auto size = g.wordSizes.find(c.entry.key.substr(from, cut - from));
+          e.partSizes.push_back(size == g.wordSizes.end() ? 0 : size->second);
+          from = cut + 1;
+        }
+    }
+    const bool scowl = c.source == Source::ScowlWords || c.source == Source::ScowlUpper ||
+                       c.source == Source::ScowlNames;
+    if (c.kind == Kind::Restored) least(e.restoredSize, c.size);
+    if (c.kind == Kind::Contraction || c.kind == Kind::Acronym) least(e.classSize, c.size);
+    if (scowl && c.kind == Kind::Word && c.variant == 0) least(e.scowlSize, c.size);
+    if (scowl && c.kind == Kind::Word && c.variant > 0 &&
+        (e.variantSize == 0 || c.size < e.variantSize)) {
+      e.variantSize = c.size;
+      e.variantLevel = c.variant;
+    }
+    e.wordNet = e.wordNet || c.source == Source::WordNet;
+    e.curated = e.curated || c.source == Source::Curated;
+  }
+  return byKey;
+}
+
+// The raw score of every kept entry: its own evidence, then no more than its base form allows.
+void ScoreKept(std::vector<Kept>& kept, const Gathered& g) {
+  const auto byKey = GatherEvidence(kept, g);
+  std::unordered_map<std::string, double> ownRaw;  // by key, as an ordinary entry
+  for (const auto& [key, e] : byKey) ownRaw[key] = RawScore(e);
+  for (Kept& k : kept) {
+    const Candidate& c = *k.from;
+    Evidence e = byKey.at(EvidenceKey(c.entry));
+    e.category = k.code;
+    k.raw = RawScore(e);
+    if (c.entry.capitalised || k.code == 3) continue;
+    if (IsFunctionWordInflection(c.entry.key)) k.raw = std::min(k.raw, kFunctionWordCeiling);
+    std::vector<std::pair<std::string, int>> bases;
+    if (g.wordNet) {
+      bases = g.wordNet->InflectionBases(c.entry.key);
+    } else if (k.code == 1) {
+      const std::string& key = c.entry.key;
+      bases = {{key.substr(0, key.size() - 1), 0}, {key.substr(0, key.size() - 2), 0}};
+    }
+    for (const auto& [base, pos] : bases)
+      if (auto it = ownRaw.find(base); it != ownRaw.end())
+        k.raw = std::min(k.raw, InflectionCeiling(it->second, pos, base));
+  }
+}
+
+// One entry per set of letters among the packages' entries: the best scored (then the lower
+// code, then the stored form); entries of plain lists and listings are all kept as written.
+std::map<int, std::vector<std::pair<std::string, int>>> ChooseEntries(const std::vector<Kept>& kept,
+                                                                      const BuildOptions& o) {
+  std::map<int, std::vector<std::pair<std::string, int>>> words;
+  for (int n = o.minLength; n <= o.maxLength; ++n) words[n];
+  std::unordered_map<std::string, const Kept*> best;
+  auto better = [](const Kept& a, const Kept& b) {
+    if (a.raw != b.raw) return a.raw > b.raw;
+    if (a.code != b.code) return a.code < b.code;
+    return a.stored < b.stored;
+  };
+  for (const Kept& k : kept) {
+    const int n = k.from->entry.Length();
+    if (n < o.minLength || n > o.maxLength) continue;
+    if (k.from->source == Source::Plain) {
+      words[n].emplace_back(k.stored, k.from->score);
+      continue;
+    }
+    auto [it, fresh] = best.try_emplace(k.from->entry.letters, &k);
+    if (!fresh && better(k, *it->second)) it->second = &k;
+  }
+  for (const auto& [letters, k] : best)
+    words[static_cast<int>(letters.size())].emplace_back(k->stored, FinalScore(k->raw));
+  return words;
+}
+
+}  // namespace
+
+BuildReport Build(const BuildOptions& o) {
+  BuildReport report;
+  Gathered g;
+  g.cleaning.keepOffensive = o.keepOffensive;
+  for (const fs::path& p : o.wordFiles) ReadWordFile(p, g.all, report);
+  ReadCuratedSources(o, g, report);
+  ReadScowlSources(o, g, report);
+  ReadWordNetSources(o, g, report);
+  IndexSources(g);
+  std::vector<Kept> kept = CleanAndCode(g, o, report);
+  ScoreKept(kept, g);
   std::vector<std::pair<std::string, std::string>> files;
-  for (auto& [n, list] : words) {
+  for (auto& [n, list] : ChooseEntries(kept, o)) {
     ScoredText t = CompressScored(std::move(list));
     auto& counts = report.written[n];
     counts.fill(0);

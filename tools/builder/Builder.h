@@ -30,7 +30,12 @@ struct BuildOptions {
   std::optional<std::filesystem::path> scowlDir;  // /usr/share/dict/scowl
   int scowlMaxSize = 80;                          // the rarest SCOWL size taken
   std::optional<std::filesystem::path> wordNetDir;
+  std::optional<std::filesystem::path> thesaurus;   // th_en_US_v2.dat of mythes-en-us
+  std::optional<std::filesystem::path> curatedDir;  // phrases.txt, clipped.txt, offensive.txt
   bool keepOffensive = false;
+  // The opt-in classes taken into the lists, coded 3 (both off by default).
+  bool contractions = false;  // isnt, dont, theyre
+  bool acronyms = false;      // tnt, atm, nasa
   int minLength = 3;
   int maxLength = 15;
   std::filesystem::path outDir;
@@ -39,16 +44,21 @@ struct BuildOptions {
 // Why an entry that reads well was still left out of the vocabulary.
 enum class Removal {
   None,
-  Abbreviation,  // SCOWL's abbreviations, and WordNet lemmas written as one of them
-  Contraction,   // don't, they're
-  RomanNumeral,  // xxxv, clxv
-  NoVowel,       // bldg: no a, e, i, o, u or y, and no SCOWL word
-  Acronym,       // NATO, and Nato where NATO is the acronym
-  Brand,         // eBay, iPod, PlayStation
-  Offensive,     // marked so by WordNet (kept with keepOffensive)
-  Taxonomic,     // WordNet's labels "genus Felis", "family Felidae" (Felis itself stays)
+  Abbreviation,   // SCOWL's abbreviations, and WordNet lemmas written as one of them
+  Contraction,    // don't, they're
+  RomanNumeral,   // xxxv, clxv
+  NoVowel,        // bldg: no a, e, i, o, u or y, and no SCOWL word
+  Acronym,        // NATO, and Nato where NATO is the acronym
+  Brand,          // eBay, iPod, PlayStation
+  Offensive,      // marked so by WordNet or the curated list (kept with keepOffensive)
+  Taxonomic,      // WordNet's labels "genus Felis", "family Felidae" (Felis itself stays)
+  UnitSymbol,     // Mibit, Gibit: a capitalised lemma that is only a unit of measure
+  Regnal,         // Pius V, Henry VIII: a name and a Roman numeral
+  FamilyGroup,    // rose family: a taxonomic group by its family
+  LetterInitial,  // T-bill, X-ray tube: a phrase whose first part is one letter
+  Binomial,       // Felis catus: genus and epithet, which the list format cannot show rightly
 };
-inline constexpr int kRemovalKinds = 9;
+inline constexpr int kRemovalKinds = 14;
 const char* RemovalName(Removal r);
 
 struct BuildReport {
@@ -63,14 +73,17 @@ struct BuildReport {
 };
 
 // The category the rules give an entry: 4 to 7 for a capitalised one (WordNet deciding 5 to
-// 7); 1 for an inflected plural of a noun (by WordNet's morphology; without WordNet, an
-// ordinary word whose stem without s or es is an ordinary entry); 2 for one with accents; else
-// 0 (which a multi-part word stores as 8).
+// 7; the builder makes a capitalised WordNet lemma without name evidence ordinary); 1 for an
+// inflected plural of a noun (by WordNet's morphology; without WordNet, an ordinary word whose stem
+// without s or es is an ordinary entry); 2 for one with accents; else 0 (which a multi-part word
+// stores as 8).
 int CategoryFor(const Entry& e, const WordNet* wordNet,
                 const std::unordered_set<std::string>& ordinaryKeys);
 
-// Reads the word files (and WordNet), codes every entry and writes nLETTER.WLF for each length
-// asked. The files appear together or not at all.
+// Reads the word files (and SCOWL, WordNet, the thesaurus and the curated lists), codes and
+// scores every entry, keeps one entry per set of letters (the best scored; entries of plain
+// lists are kept as written) and writes nLETTER.WLF and nLETTER.SCO for each length asked. The
+// files appear together or not at all.
 BuildReport Build(const BuildOptions& options);
 
 // Prints each stored word of a word-list file: its notation ("new_yORk"), category code,

@@ -12,10 +12,12 @@ enum class ScowlClass { Words, Upper, ProperNames, Abbreviations, Contractions, 
 struct ScowlEntry {
   std::string text;  // as the list writes it (UTF-8)
   ScowlClass cls;
-  int size;  // 10 (the commonest words) to 95 (the rarest)
+  int size;         // 10 (the commonest words) to 95 (the rarest)
+  int variant = 0;  // 1 or 2 for SCOWL's British variant spellings (bureaux, tempi), else 0
 };
 
-// The entries of the common ("english") and British spellings, and the Roman numerals: the
+// The entries of the common ("english") and British spellings, British variant spellings
+// ("british_variant_1-", "british_variant_2-"), and the Roman numerals: the
 // classes of words, upper-case words and proper names up to maxSize, the abbreviations and
 // contractions of every size (so that an entry of another source can be recognised as one).
 // Throws std::runtime_error for an unreadable directory or file, invalid UTF-8, or a directory

@@ -124,92 +124,122 @@ struct SenseInfo {
 
 }  // namespace
 
+struct WordNet::LoadState {
+  std::unordered_map<uint32_t, uint32_t> byOffset;  // noun synset offset -> index
+  std::vector<std::vector<uint32_t>> rawHypernyms;  // per noun synset, by offset
+  std::unordered_map<uint32_t, SenseInfo> info[4];  // noun, verb, adj, adv
+  std::unordered_map<std::string, int> senseTags;   // "key pos senseNumber" -> tags
+  struct Sense {
+    int pos, lexFile;
+    bool capitalised, offensive;
+    int tags;
+  };
+  std::unordered_map<std::string, std::vector<Sense>> keySenses;
+};
+
+namespace {
+const char* const kPosNames[4] = {"noun", "verb", "adj", "adv"};
+}  // namespace
+
 WordNet WordNet::Load(const fs::path& dir) {
   WordNet wn;
-  std::unordered_map<uint32_t, uint32_t> byOffset;
-  std::vector<std::vector<uint32_t>> rawHypernyms;
-  const char* const posNames[4] = {"noun", "verb", "adj", "adv"};
-  std::unordered_map<uint32_t, SenseInfo> info[4];
+  LoadState st;
+  for (int pos = 0; pos < 4; ++pos) wn.ReadSynsets(dir, pos, st);
+  wn.LinkHypernyms(st);
+  wn.MarkOffensiveSynsets(st);
+  wn.ReadCounts(dir, st);
+  for (int pos = 0; pos < 4; ++pos) wn.ReadIndex(dir, pos, st);
+  wn.JudgeOffensive(st);
+  wn.ReadExceptions(dir);
+  wn.MarkHeads();
+  return wn;
+}
 
-  for (int posIndex = 0; posIndex < 4; ++posIndex) {
-    const char* pos = posNames[posIndex];
-    const fs::path file = dir / (std::string("data.") + pos);
-    const bool noun = posIndex == 0;
-    std::string text = ReadWhole(file);
-    ForEachLine(text, [&](int lineNo, std::string_view line) {
-      auto bad = [&] {
-        throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
-                                 ": not a WordNet synset line");
-      };
-      size_t bar = line.find(" | ");
-      std::string_view head = line.substr(0, bar);
-      std::string_view gloss = bar == std::string_view::npos ? "" : line.substr(bar + 3);
-      auto f = Fields(head);
-      uint32_t offset = 0, lexFile = 0, count = 0;
-      if (f.size() < 4 || !ParseNumber(f[0], 10, offset) || !ParseNumber(f[1], 10, lexFile) ||
-          !ParseNumber(f[3], 16, count) || f.size() < 4 + 2 * size_t{count} + 1)
+// One data.* file: its synsets' lemmas, lexicographer files, usage domains and, for nouns, the
+// hypernyms that the classes are found by.
+void WordNet::ReadSynsets(const fs::path& dir, int posIndex, LoadState& st) {
+  const fs::path file = dir / (std::string("data.") + kPosNames[posIndex]);
+  const bool noun = posIndex == 0;
+  std::string text = ReadWhole(file);
+  ForEachLine(text, [&](int lineNo, std::string_view line) {
+    auto bad = [&] {
+      throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
+                               ": not a WordNet synset line");
+    };
+    size_t bar = line.find(" | ");
+    std::string_view head = line.substr(0, bar);
+    std::string_view gloss = bar == std::string_view::npos ? "" : line.substr(bar + 3);
+    auto f = Fields(head);
+    uint32_t offset = 0, lexFile = 0, count = 0;
+    if (f.size() < 4 || !ParseNumber(f[0], 10, offset) || !ParseNumber(f[1], 10, lexFile) ||
+        !ParseNumber(f[3], 16, count) || f.size() < 4 + 2 * size_t{count} + 1)
+      bad();
+    Synset s;
+    s.lexFile = static_cast<int>(lexFile);
+    s.mythGloss = IsMythGloss(gloss);
+    SenseInfo& si = st.info[posIndex][offset];
+    si.lexFile = static_cast<int>(lexFile);
+    si.offensiveGloss = IsOffensiveGloss(gloss);
+    for (uint32_t i = 0; i < count; ++i) {
+      std::string lemma(WithoutMarker(f[4 + 2 * i]));
+      std::string key;
+      bool capitalised = false;
+      if (KeyOf(lemma, key, &capitalised)) {
+        allKeys_.insert(key);
+        if (WrittenLower(lemma)) {
+          lowerKeys_.insert(key);
+          if (noun) lowerNounKeys_.insert(key);
+          if (posIndex < 3) lowerKeysOf_[posIndex].insert(key);
+        }
+        if (capitalised) capitalisedKeys_.insert(key);
+      }
+      si.keys.push_back(key);
+      si.capitalised.push_back(capitalised);
+      lemmas_.push_back(lemma);
+      if (noun) s.lemmas.push_back(std::move(lemma));
+    }
+    size_t at = 4 + 2 * size_t{count};
+    uint32_t pointers = 0;
+    if (!ParseNumber(f[at], 10, pointers) || f.size() < at + 1 + 4 * size_t{pointers}) bad();
+    std::vector<uint32_t> hyper;
+    for (uint32_t p = 0; p < pointers; ++p) {
+      std::string_view symbol = f[at + 1 + 4 * p];
+      std::string_view targetPos = f[at + 3 + 4 * p];
+      uint32_t t = 0, sourceTarget = 0;
+      if (!ParseNumber(f[at + 2 + 4 * p], 10, t) ||
+          !ParseNumber(f[at + 4 + 4 * p], 16, sourceTarget))
         bad();
-      Synset s;
-      s.lexFile = static_cast<int>(lexFile);
-      s.mythGloss = IsMythGloss(gloss);
-      SenseInfo& si = info[posIndex][offset];
-      si.lexFile = static_cast<int>(lexFile);
-      si.offensiveGloss = IsOffensiveGloss(gloss);
-      for (uint32_t i = 0; i < count; ++i) {
-        std::string lemma(WithoutMarker(f[4 + 2 * i]));
-        std::string key;
-        bool capitalised = false;
-        if (KeyOf(lemma, key, &capitalised)) {
-          wn.allKeys_.insert(key);
-          if (WrittenLower(lemma)) {
-            wn.lowerKeys_.insert(key);
-            if (noun) wn.lowerNounKeys_.insert(key);
-            if (posIndex < 3) wn.lowerKeysOf_[posIndex].insert(key);
-          }
-          if (capitalised) wn.capitalisedKeys_.insert(key);
-        }
-        si.keys.push_back(key);
-        si.capitalised.push_back(capitalised);
-        wn.lemmas_.push_back(lemma);
-        if (noun) s.lemmas.push_back(std::move(lemma));
+      if (symbol == ";u" && targetPos == "n")
+        si.usage.emplace_back(t, static_cast<int>(sourceTarget >> 8));
+      if (noun && (symbol == "@" || symbol == "@i") && targetPos == "n") {
+        hyper.push_back(t);
+        if (symbol == "@i") s.instance = true;
       }
-      size_t at = 4 + 2 * size_t{count};
-      uint32_t pointers = 0;
-      if (!ParseNumber(f[at], 10, pointers) || f.size() < at + 1 + 4 * size_t{pointers}) bad();
-      std::vector<uint32_t> hyper;
-      for (uint32_t p = 0; p < pointers; ++p) {
-        std::string_view symbol = f[at + 1 + 4 * p];
-        std::string_view target = f[at + 2 + 4 * p];
-        std::string_view targetPos = f[at + 3 + 4 * p];
-        uint32_t t = 0, sourceTarget = 0;
-        if (!ParseNumber(target, 10, t) || !ParseNumber(f[at + 4 + 4 * p], 16, sourceTarget)) bad();
-        if (symbol == ";u" && targetPos == "n")
-          si.usage.emplace_back(t, static_cast<int>(sourceTarget >> 8));
-        if (noun && (symbol == "@" || symbol == "@i") && targetPos == "n") {
-          hyper.push_back(t);
-          if (symbol == "@i") s.instance = true;
-        }
-      }
-      if (!noun) return;
-      byOffset[offset] = static_cast<uint32_t>(wn.synsets_.size());
-      wn.synsets_.push_back(std::move(s));
-      rawHypernyms.push_back(std::move(hyper));
-    });
-  }
-  for (size_t i = 0; i < wn.synsets_.size(); ++i)
-    for (uint32_t off : rawHypernyms[i])
-      if (auto it = byOffset.find(off); it != byOffset.end())
-        wn.synsets_[i].hypernyms.push_back(it->second);
+    }
+    if (!noun) return;
+    st.byOffset[offset] = static_cast<uint32_t>(synsets_.size());
+    synsets_.push_back(std::move(s));
+    st.rawHypernyms.push_back(std::move(hyper));
+  });
+}
 
-  // The usage domains whose members are offensive, and so the words each synset marks.
+void WordNet::LinkHypernyms(LoadState& st) {
+  for (size_t i = 0; i < synsets_.size(); ++i)
+    for (uint32_t off : st.rawHypernyms[i])
+      if (auto it = st.byOffset.find(off); it != st.byOffset.end())
+        synsets_[i].hypernyms.push_back(it->second);
+}
+
+// The usage domains whose members are offensive, and so the words each synset marks.
+void WordNet::MarkOffensiveSynsets(LoadState& st) {
   std::unordered_set<uint32_t> offensiveDomains;
-  for (const auto& [offset, si] : info[0])
+  for (const auto& [offset, si] : st.info[0])
     if (si.lexFile == 10)
       for (const std::string& k : si.keys)
         if (k == "ethnic_slur" || k == "obscenity" || k == "vulgarism" || k == "disparagement" ||
             k == "derogation")
           offensiveDomains.insert(offset);
-  for (auto& byPos : info)
+  for (auto& byPos : st.info)
     for (auto& [offset, si] : byPos) {
       si.offensive.assign(si.keys.size(), si.offensiveGloss);
       for (auto [domain, lemma] : si.usage)
@@ -217,84 +247,87 @@ WordNet WordNet::Load(const fs::path& dir) {
           for (size_t i = 0; i < si.keys.size(); ++i)
             if (lemma == 0 || static_cast<size_t>(lemma) == i + 1) si.offensive[i] = true;
     }
+}
 
-  // Corpus counts by sense: "ice_cap%1:17:00:: 1 3" is sense 1 of the noun, tagged 3 times.
-  std::unordered_map<std::string, int> senseTags;  // "key pos senseNumber"
-  {
-    const fs::path file = dir / "cntlist.rev";
-    std::string text = ReadWhole(file);
-    ForEachLine(text, [&](int lineNo, std::string_view line) {
-      auto f = Fields(line);
-      size_t percent = f.empty() ? std::string_view::npos : f[0].find('%');
-      uint32_t senseNo = 0, tags = 0;
-      if (f.size() != 3 || percent == std::string_view::npos || percent + 1 >= f[0].size() ||
-          !ParseNumber(f[1], 10, senseNo) || !ParseNumber(f[2], 10, tags))
-        throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
-                                 ": not a WordNet count line");
-      std::string key;
-      if (!KeyOf(f[0].substr(0, percent), key)) return;
-      const char type = f[0][percent + 1];
-      const int pos = type == '1' ? 0 : type == '2' ? 1 : type == '4' ? 3 : 2;
-      senseTags[key + ' ' + std::to_string(pos) + ' ' + std::to_string(senseNo)] +=
-          static_cast<int>(tags);
-      wn.tagCounts_[key] += static_cast<int>(tags);
-    });
-  }
+// Corpus counts by sense: "ice_cap%1:17:00:: 1 3" is sense 1 of the noun, tagged 3 times.
+void WordNet::ReadCounts(const fs::path& dir, LoadState& st) {
+  const fs::path file = dir / "cntlist.rev";
+  std::string text = ReadWhole(file);
+  ForEachLine(text, [&](int lineNo, std::string_view line) {
+    auto f = Fields(line);
+    size_t percent = f.empty() ? std::string_view::npos : f[0].find('%');
+    uint32_t senseNo = 0, tags = 0;
+    if (f.size() != 3 || percent == std::string_view::npos || percent + 1 >= f[0].size() ||
+        !ParseNumber(f[1], 10, senseNo) || !ParseNumber(f[2], 10, tags))
+      throw std::runtime_error(file.string() + ":" + std::to_string(lineNo) +
+                               ": not a WordNet count line");
+    std::string key;
+    if (!KeyOf(f[0].substr(0, percent), key)) return;
+    const char type = f[0][percent + 1];
+    const int pos = type == '1' ? 0 : type == '2' ? 1 : type == '4' ? 3 : 2;
+    st.senseTags[key + ' ' + std::to_string(pos) + ' ' + std::to_string(senseNo)] +=
+        static_cast<int>(tags);
+    tagCounts_[key] += static_cast<int>(tags);
+  });
+}
 
-  struct Sense {
-    int pos, lexFile;
-    bool capitalised, offensive;
-    int tags;
-  };
-  std::unordered_map<std::string, std::vector<Sense>> keySenses;  // noun, verb, adj, adv
-  for (int posIndex = 0; posIndex < 4; ++posIndex) {
-    const fs::path index = dir / (std::string("index.") + posNames[posIndex]);
-    std::string text = ReadWhole(index);
-    ForEachLine(text, [&](int lineNo, std::string_view line) {
-      auto f = Fields(line);
-      uint32_t senses = 0, pointers = 0;
-      if (f.size() < 4 || !ParseNumber(f[2], 10, senses) || !ParseNumber(f[3], 10, pointers) ||
-          f.size() < 4 + size_t{pointers} + 2 + senses)
-        throw std::runtime_error(index.string() + ":" + std::to_string(lineNo) +
-                                 ": not a WordNet index line");
-      std::string key;
-      if (!KeyOf(f[0], key)) return;
-      auto& list = keySenses[key];
-      for (uint32_t i = 0; i < senses; ++i) {
-        uint32_t off = 0;
-        if (!ParseNumber(f[4 + pointers + 2 + i], 10, off)) continue;
-        if (posIndex == 0)
-          if (auto it = byOffset.find(off); it != byOffset.end())
-            wn.senses_[key].push_back(it->second);
-        auto it = info[posIndex].find(off);
-        if (it == info[posIndex].end()) continue;
-        const SenseInfo& si = it->second;
-        for (size_t k = 0; k < si.keys.size(); ++k) {
-          if (si.keys[k] != key) continue;
-          auto tags =
-              senseTags.find(key + ' ' + std::to_string(posIndex) + ' ' + std::to_string(i + 1));
-          list.push_back({posIndex, si.lexFile, si.capitalised[k], si.offensive[k],
-                          tags == senseTags.end() ? 0 : tags->second});
-          break;
-        }
+// One index.* file: the senses of each key in WordNet's order, with what the synsets and the
+// counts say of each.
+void WordNet::ReadIndex(const fs::path& dir, int posIndex, LoadState& st) {
+  const fs::path index = dir / (std::string("index.") + kPosNames[posIndex]);
+  std::string text = ReadWhole(index);
+  ForEachLine(text, [&](int lineNo, std::string_view line) {
+    auto f = Fields(line);
+    uint32_t senses = 0, pointers = 0;
+    if (f.size() < 4 || !ParseNumber(f[2], 10, senses) || !ParseNumber(f[3], 10, pointers) ||
+        f.size() < 4 + size_t{pointers} + 2 + senses)
+      throw std::runtime_error(index.string() + ":" + std::to_string(lineNo) +
+                               ": not a WordNet index line");
+    std::string key;
+    if (!KeyOf(f[0], key)) return;
+    senseCounts_[key] += static_cast<int>(senses);
+    auto& list = st.keySenses[key];
+    bool unitsOnly = posIndex == 0;
+    for (uint32_t i = 0; i < senses; ++i) {
+      uint32_t off = 0;
+      if (!ParseNumber(f[4 + pointers + 2 + i], 10, off)) continue;
+      if (posIndex == 0)
+        if (auto it = st.byOffset.find(off); it != st.byOffset.end())
+          senses_[key].push_back(it->second);
+      auto it = st.info[posIndex].find(off);
+      if (it == st.info[posIndex].end()) continue;
+      const SenseInfo& si = it->second;
+      unitsOnly = unitsOnly && si.lexFile == 23;
+      for (size_t k = 0; k < si.keys.size(); ++k) {
+        if (si.keys[k] != key) continue;
+        auto tags =
+            st.senseTags.find(key + ' ' + std::to_string(posIndex) + ' ' + std::to_string(i + 1));
+        list.push_back({posIndex, si.lexFile, si.capitalised[k], si.offensive[k],
+                        tags == st.senseTags.end() ? 0 : tags->second});
+        break;
       }
-    });
-  }
-  // Of the senses of one written form (in lower case, or capitalised; all senses where WordNet
-  // writes the word only the other way), of one part of speech or of all: offensive when
-  //  - a marked sense is met in the corpus at least as often as any other, or
-  //  - besides the marked senses there are only untagged terms for a person ("cunt"), or
-  //  - every noun sense is marked and no sense of another part of speech is met ("fuck").
-  // So "boy", "cock" and "queer", whose plain senses are in use, and "taco", whose plain sense
-  // is food, stay.
-  for (const auto& [key, list] : keySenses)
+    }
+    if (unitsOnly && senses > 0 && capitalisedKeys_.count(key)) quantityOnly_.insert(key);
+  });
+}
+
+// Of the senses of one written form (in lower case, or capitalised; all senses where WordNet
+// writes the word only the other way), of one part of speech or of all: offensive when
+//  - a marked sense is met in the corpus at least as often as any other, or
+//  - besides the marked senses there are only untagged terms for a person ("cunt"), or
+//  - every noun sense is marked and no sense of another part of speech is met ("fuck").
+// So "boy", "cock" and "queer", whose plain senses are in use, and "taco", whose plain sense
+// is food, stay.
+void WordNet::JudgeOffensive(const LoadState& st) {
+  for (const auto& [key, list] : st.keySenses)
     for (int cap = 0; cap < 2; ++cap) {
-      const bool anyOfCase = std::any_of(
-          list.begin(), list.end(), [&](const Sense& s) { return s.capitalised == (cap == 1); });
+      const bool anyOfCase = std::any_of(list.begin(), list.end(), [&](const LoadState::Sense& s) {
+        return s.capitalised == (cap == 1);
+      });
       for (int pos = 0; pos <= 4; ++pos) {
         int markedTags = -1, otherTags = 0, otherPosTags = 0;
         bool othersInsults = true, nounsMarked = true;
-        for (const Sense& s : list) {
+        for (const LoadState::Sense& s : list) {
           if ((anyOfCase && s.capitalised != (cap == 1)) || (pos < 4 && s.pos != pos)) continue;
           if (s.offensive) {
             markedTags = std::max(markedTags, s.tags);
@@ -308,10 +341,12 @@ WordNet WordNet::Load(const fs::path& dir) {
         if (markedTags < 0) continue;
         if ((markedTags > 0 && markedTags >= otherTags) || othersInsults ||
             (nounsMarked && otherPosTags == 0))
-          wn.offensive_[cap][pos].insert(key);
+          offensive_[cap][pos].insert(key);
       }
     }
+}
 
+void WordNet::ReadExceptions(const fs::path& dir) {
   const char* const excNames[3] = {"noun.exc", "verb.exc", "adj.exc"};
   for (int pos = 0; pos < 3; ++pos) {
     const fs::path file = dir / excNames[pos];
@@ -324,12 +359,14 @@ WordNet WordNet::Load(const fs::path& dir) {
       std::string form, base;
       if (!KeyOf(f[0], form)) return;
       for (size_t i = 1; i < f.size(); ++i)
-        if (KeyOf(f[i], base)) wn.exceptions_[pos].emplace(form, base);
+        if (KeyOf(f[i], base)) exceptions_[pos].emplace(form, base);
     });
   }
+}
 
-  // The synsets under which a named thing counts as a place, a being of myth or fiction, or a
-  // taxonomic group or mineral, given by their first lemma and lexicographer file.
+// The synsets under which a named thing counts as a place, a being of myth or fiction, or a
+// taxonomic group or mineral, given by their first lemma and lexicographer file.
+void WordNet::MarkHeads() {
   struct Head {
     const char* lemma;
     int lexFile;
@@ -348,20 +385,19 @@ WordNet WordNet::Load(const fs::path& dir) {
       {"structure", 6, &WordNet::structureHead_},
       {"person", 3, &WordNet::personHead_},
   };
-  const size_t n = wn.synsets_.size();
-  wn.placeHead_.assign(n, false);
-  wn.mythHead_.assign(n, false);
-  wn.scienceHead_.assign(n, false);
-  wn.structureHead_.assign(n, false);
-  wn.personHead_.assign(n, false);
-  wn.class_.assign(n, -1);
+  const size_t n = synsets_.size();
+  placeHead_.assign(n, false);
+  mythHead_.assign(n, false);
+  scienceHead_.assign(n, false);
+  structureHead_.assign(n, false);
+  personHead_.assign(n, false);
+  class_.assign(n, -1);
   for (size_t i = 0; i < n; ++i) {
-    const Synset& s = wn.synsets_[i];
+    const Synset& s = synsets_[i];
     for (const Head& h : heads)
       if (!s.lemmas.empty() && s.lemmas[0] == h.lemma && s.lexFile == h.lexFile)
-        (wn.*(h.set))[i] = true;
+        (this->*(h.set))[i] = true;
   }
-  return wn;
 }
 
 int WordNet::ClassOf(uint32_t synset) const {
@@ -512,6 +548,46 @@ bool WordNet::IsOffensiveDerivative(const std::string& key) const {
 int WordNet::TagCount(const std::string& key) const {
   auto it = tagCounts_.find(key);
   return it == tagCounts_.end() ? 0 : it->second;
+}
+
+int WordNet::SenseCount(const std::string& key) const {
+  auto it = senseCounts_.find(key);
+  return it == senseCounts_.end() ? 0 : it->second;
+}
+
+bool WordNet::IsInstanceName(const std::string& key) const {
+  auto it = senses_.find(key);
+  if (it == senses_.end()) return false;
+  for (uint32_t s : it->second) {
+    if (!synsets_[s].instance) continue;
+    for (const std::string& lemma : synsets_[s].lemmas) {
+      std::string k;
+      bool cap = false;
+      if (KeyOf(lemma, k, &cap) && k == key && cap) return true;
+    }
+  }
+  return false;
+}
+
+bool WordNet::IsUnitSymbol(const std::string& key) const {
+  return quantityOnly_.count(key) > 0;
+}
+
+bool WordNet::IsTaxonomicGroup(const std::string& key) const {
+  auto it = senses_.find(key);
+  if (it == senses_.end()) return false;
+  for (uint32_t s : it->second)
+    if (synsets_[s].lexFile != 27 && ClassOf(s) == 7) return true;
+  return false;
+}
+
+std::vector<std::pair<std::string, int>> WordNet::InflectionBases(const std::string& key) const {
+  std::vector<std::pair<std::string, int>> out;
+  if (lowerKeys_.count(key)) return out;
+  for (int pos = 0; pos < 3; ++pos)
+    for (const std::string& base : BaseForms(key, pos))
+      if (base != key && lowerKeysOf_[pos].count(base)) out.emplace_back(base, pos);
+  return out;
 }
 
 }  // namespace gridel::builder

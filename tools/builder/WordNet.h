@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace gridel::builder {
@@ -49,6 +50,26 @@ class WordNet {
   // A lemma of any part of speech (any case) has this key.
   bool HasKey(const std::string& key) const { return allKeys_.count(key) > 0; }
 
+  // The number of senses of the key, all parts of speech together (index.* sense counts).
+  int SenseCount(const std::string& key) const;
+
+  // True when a noun sense in which the key is capitalised is a named individual (an instance
+  // noun: Paris, Bede), which makes the entry a name; "Scotch broom" and "Tommy gun" are not.
+  bool IsInstanceName(const std::string& key) const;
+
+  // True for a capitalised lemma whose every sense is a unit of measure (noun.quantity):
+  // the symbols "Mibit", "Gibit".
+  bool IsUnitSymbol(const std::string& key) const;
+
+  // True when a noun sense of the key is a taxonomic group: "rose_family", "Felidae".
+  bool IsTaxonomicGroup(const std::string& key) const;
+
+  // The lower-case lemmas an entry that is no lemma of its own inflects, with their part of
+  // speech (0 noun, 1 verb, 2 adjective): "advises" -> advise (1), "cats" -> cat (0).
+  std::vector<std::pair<std::string, int>> InflectionBases(const std::string& key) const;
+
+  struct LoadState;  // what Load gathers on its way (WordNet.cpp)
+
  private:
   struct Synset {
     int lexFile = 0;
@@ -79,6 +100,18 @@ class WordNet {
   // verb, adjective, adverb) and [4] of all together.
   std::unordered_set<std::string> offensive_[2][5];
   std::unordered_map<std::string, int> tagCounts_;
+  std::unordered_map<std::string, int> senseCounts_;
+  std::unordered_set<std::string> quantityOnly_;  // capitalised keys whose senses are all units
+
+  // The steps of Load.
+  void ReadSynsets(const std::filesystem::path& dir, int pos, LoadState& st);
+  void LinkHypernyms(LoadState& st);
+  void MarkOffensiveSynsets(LoadState& st);
+  void ReadCounts(const std::filesystem::path& dir, LoadState& st);
+  void ReadIndex(const std::filesystem::path& dir, int pos, LoadState& st);
+  void JudgeOffensive(const LoadState& st);
+  void ReadExceptions(const std::filesystem::path& dir);
+  void MarkHeads();
 };
 
 }  // namespace gridel::builder
