@@ -18,11 +18,11 @@ constexpr int kNewSizeMin = 6;
 
 std::string NewHelp() {
   return "Usage: gridel new NAME --size N [--dir DIR] [--force]\n"
-         "Writes NAME.GRD, an empty frame of N x N open cells (N from 6 to 15), in the working\n"
+         "Writes NAME.GRD, an empty frame of N x N open cells (N from 6 to 21), in the working\n"
          "directory (DIR, else the current one). The frame program opens it with Edit old\n"
          "frame. An existing frame file of that name is kept unless --force is given.\n"
          "\n"
-         "  --size N          the frame's side, 6 to 15\n"
+         "  --size N          the frame's side, 6 to 21\n"
          "  --dir DIR         the working directory\n"
          "  --force           replace an existing NAME.GRD\n"
          "  --help            this text\n"
@@ -36,7 +36,7 @@ int SizeOf(const std::string& text) {
   const int n = digits ? std::stoi(text) : 0;
   if (!digits) throw BadArgument{"--size " + text + ": not a number"};
   if (n < kNewSizeMin || n > kFrameSizeMax)
-    throw BadArgument{"--size " + text + ": a frame is 6 to 15 cells a side"};
+    throw BadArgument{"--size " + text + ": a frame is 6 to 21 cells a side"};
   return n;
 }
 
@@ -66,7 +66,7 @@ int RunNew(const std::vector<std::string>& args, VerbIo& io) {
   }
   if (a.words.empty()) throw BadArgument{"no name given (gridel new NAME --size 15)"};
   if (a.words.size() > 1) throw BadArgument{"one name only; extra argument " + a.words[1]};
-  if (!a.Has("--size")) throw BadArgument{"--size N is needed (6 to 15)"};
+  if (!a.Has("--size")) throw BadArgument{"--size N is needed (6 to 21)"};
   const int n = SizeOf(a.Value("--size"));
   const std::string name = FrameName(a.words[0]);
 

@@ -18,7 +18,7 @@ const std::vector<Verb>& Verbs() {
       {"anagram", RunAnagram, "anagrams, sub-, super-anagrams and other letter searches"},
       {"cross", RunCross, "words for two crossing slots, grouped by the shared letter"},
       {"fill", RunFill, "the open cells of a grid filled with words that cross correctly"},
-      {"new", RunNew, "an empty frame file of 6 x 6 to 15 x 15"},
+      {"new", RunNew, "an empty frame file of 6 x 6 to 21 x 21"},
       {"export", RunExport, "a saved puzzle as ipuz, Across Lite .puz, PDF or SVG"},
       {"import", RunImport, "an ipuz or Across Lite puzzle as GRIDEL frame and puzzle files"},
   };

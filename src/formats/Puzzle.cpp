@@ -1,5 +1,7 @@
 #include "formats/Puzzle.h"
 
+#include <algorithm>
+
 namespace gridel::formats {
 
 Numbered NumberGrid(const std::vector<std::string>& grid) {
@@ -8,7 +10,7 @@ Numbered NumberGrid(const std::vector<std::string>& grid) {
   Numbered out = puzzle::NumberSlots(h, w, [&](int r, int c) {
     return grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] == kBlock;
   });
-  if (out.highest > puzzle::kClueNumberCap) {
+  if (std::max(h, w) <= kClassicSide && out.highest > puzzle::kClueNumberCap) {
     constexpr int kFirstOver = puzzle::kClueNumberCap + 1;
     for (const auto* list : {&out.across, &out.down})
       for (const Slot& s : *list)

@@ -14,7 +14,9 @@ namespace gridel::formats {
 constexpr char kBlock = '+';
 
 // The largest frame that converters write into or read from GRIDEL's files.
-constexpr int kMaxSide = 15;
+constexpr int kMaxSide = puzzle::kMaxSide;
+// Up to this side GRIDEL's clue numbers stop at 99 (the frame program's classic frames).
+constexpr int kClassicSide = 15;
 constexpr int kMinSide = puzzle::kMinSide;
 
 // A word of the grid: its clue number, first cell (row and column from 1), length, direction.
@@ -50,8 +52,8 @@ struct FormatError : std::runtime_error {
 
 using Numbered = puzzle::Numbering;
 
-// The words of a rectangular grid (puzzle::NumberSlots). Numbers above 99 are refused (the
-// frame program stops counting there).
+// The words of a rectangular grid (puzzle::NumberSlots). On grids up to 15 x 15 numbers above
+// 99 are refused (the frame program stops counting there); larger ones number on.
 Numbered NumberGrid(const std::vector<std::string>& grid);
 
 // The answer of a slot, read from the grid.

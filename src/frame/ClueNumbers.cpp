@@ -13,7 +13,23 @@ puzzle::Numbering NumberFrame(const Globals& g) {
 }
 
 int ShownNumber(const Globals& g, int k) {
-  return g.Frame.FrameSize <= kFrameSizeMax ? std::min(k, puzzle::kClueNumberCap) : k;
+  return std::min(k, TopNumber(g));
+}
+
+int ClueLineLimit(int size) {
+  constexpr int kClassicLines = 128;
+  return size <= kClassicFrameMax ? kClassicLines
+                                  : static_cast<int>(decltype(FrameTables::ClueList)::kSize);
+}
+
+int ClueLineLimit(const Globals& g) {
+  return ClueLineLimit(g.Frame.FrameSize);
+}
+
+int TopNumber(const Globals& g) {
+  return g.Frame.FrameSize <= kClassicFrameMax
+             ? puzzle::kClueNumberCap
+             : static_cast<int>(decltype(FrameTables::AcrossWords)::kSize) - 1;
 }
 
 int NumberWords(Globals& g) {
@@ -34,7 +50,7 @@ int NumberWords(Globals& g) {
 
 void BuildClueLists(Globals& g, int& n, bool forProof) {
   FrameTables& t = *g.Frame.Tables;
-  constexpr int kLines = static_cast<int>(decltype(t.ClueList)::kSize);
+  const int kLines = ClueLineLimit(g);
   auto add = [&](const std::string& proof, const std::string& clue) {
     if (n >= kLines) return;
     ++n;
@@ -42,7 +58,7 @@ void BuildClueLists(Globals& g, int& n, bool forProof) {
     if (!forProof) t.ClueList.Set(n, clue);
   };
   auto words = [&](const auto& list) {
-    for (int k = 1; k <= puzzle::kClueNumberCap; ++k) {
+    for (int k = 1; k <= TopNumber(g); ++k) {
       const char first = list[k][0];
       if (first < 'A' || first > 'Z') continue;
       const std::string prefix = std::to_string(k) + (k < 10 ? "  " : " ");

@@ -8,9 +8,16 @@ namespace gridel {
 // The frame's words, numbered by the one numbering of the model.
 puzzle::Numbering NumberFrame(const Globals& g);
 
-// The number the frame program gives word number k: on the frames its files of old hold
-// (up to 15 x 15) numbers stop at 99, and the later words share it.
+// The number the frame program gives word number k: on the classic frames (up to 15 x 15)
+// numbers stop at 99, and the later words share it.
 int ShownNumber(const Globals& g, int k);
+
+// The ClueList lines the frame uses: 128 on the classic frames, the whole list beyond.
+int ClueLineLimit(const Globals& g);
+int ClueLineLimit(int frameSize);
+
+// The highest number the frame's word tables hold.
+int TopNumber(const Globals& g);
 
 // Numbers the frame and stores each word's slot pattern in AcrossWords and DownWords at its
 // shown number (the last word stays where several share one); returns the highest number.

@@ -50,8 +50,8 @@ struct LineSetRestore {
   ~LineSetRestore() { SetLineSet(g, 1); }
 };
 
-// Whether the clue numbers (at most 99) and the puzzle file's 128 clue lines, headings included,
-// hold every word. Only frames over 11 x 11 can have more words than that.
+// Whether the clue numbers (at most 99 on a classic frame) and the puzzle's clue lines,
+// headings included, hold every word. Only frames over 11 x 11 can have more words than that.
 bool CluesFit(const Globals& g) {
   int numbers = 0, words = 0;
   const int n = g.Frame.FrameSize;
@@ -61,7 +61,7 @@ bool CluesFit(const Globals& g) {
       numbers += down || across;
       words += down + across;
     }
-  return numbers <= 99 && words + 2 <= static_cast<int>(decltype(FrameTables::ClueList)::kSize);
+  return numbers <= TopNumber(g) && words + 2 <= ClueLineLimit(g);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void SaveOrPrintFrame(Globals& g, int& mode) {
   LineSetRestore restore{g};
   if (g.PlainLineSetRequested) SetLineSet(g, 0);
   FrameTables& t = *g.Frame.Tables;
-  for (int k = 1; k <= 99; ++k) {
+  for (int k = 1; k <= TopNumber(g); ++k) {
     t.AcrossWords.Set(k, "");
     t.DownWords.Set(k, "");
   }

@@ -1,6 +1,7 @@
 #include "frame/FrameModel.h"
 
 #include "console/Ascii.h"
+#include "frame/ClueNumbers.h"
 #include "puzzle/Numbering.h"
 
 namespace gridel {
@@ -67,7 +68,7 @@ void ShowClue(Globals& g, int r, int c, int d, int& index) {
         }
   }
   if (!found || !g.Frame.Tables) return;
-  if (index > static_cast<int>(decltype(g.Frame.Tables->ClueList)::kSize)) return;
+  if (index > ClueLineLimit(g)) return;
   g.screen.Write(g.Frame.Tables->ClueList[index]);
 }
 

@@ -13,7 +13,10 @@ namespace gridel {
 
 // The sizes of frame a frame file may hold (larger than the lattice drawing shows).
 constexpr int kFrameSizeMin = puzzle::kMinSide;
-constexpr int kFrameSizeMax = 15;
+constexpr int kFrameSizeMax = puzzle::kMaxSide;
+// Frames up to this size keep the limits they always had: clue numbers stop at 99 and a puzzle
+// holds 128 clue lines. Larger ones number on and hold a line for every word.
+constexpr int kClassicFrameMax = 15;
 
 // Direction codes: also the arrow characters drawn as the cursor.
 constexpr int Across = 26;

@@ -11,7 +11,11 @@ namespace gridel {
 namespace {
 
 constexpr int kChannel = 3;
-constexpr int kCellWidth = 4;
+// A printed cell is 4 characters wide, on frames over 15 x 15 two, so that 21 cells and their
+// borders fit 80 columns; a number of three digits then takes the cell's left border too.
+int CellWidth(const Globals& g) {
+  return g.Frame.FrameSize <= kClassicFrameMax ? 4 : 2;
+}
 const std::string kSetUp = "\x1b\x74\x01";  // select the character table with the line set
 
 std::string Times(const std::string& s, int n) {
@@ -48,6 +52,7 @@ void ClosePrinter(Globals& g) {
 void PrintGrid(Globals& g) {
   const LineSetChars& l = g.LineSet;
   const int s = g.Frame.FrameSize;
+  const int kCellWidth = CellWidth(g);
   const std::string H = Times(l.LineH, kCellWidth), LO = Times(l.HalfLower, kCellWidth),
                     UP = Times(l.HalfUpper, kCellWidth), FULL = Times(l.BlockFull, kCellWidth);
   auto block = [&](int r, int c) { return IsBlock(g, r, c); };
@@ -76,7 +81,12 @@ void PrintGrid(Globals& g) {
       }
       if (const int k = puzzle::NumberAt(numbers, r, c)) {
         const std::string number = std::to_string(ShownNumber(g, k));
-        first += number + std::string(static_cast<size_t>(kCellWidth) - number.size(), ' ');
+        size_t room = static_cast<size_t>(kCellWidth);
+        if (number.size() > room) {
+          first.pop_back();  // the left border gives way
+          ++room;
+        }
+        first += number + std::string(room - number.size(), ' ');
       } else {
         first += std::string(kCellWidth, ' ');
       }

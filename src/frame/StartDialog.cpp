@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/Ascii.h"
+#include "frame/ClueNumbers.h"
 #include "frame/FrameModel.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
@@ -64,7 +65,6 @@ void Retrieve(Globals& g, const std::string& extension, bool puzzle) {
 void ReadFrameFile(Globals& g, bool puzzle) {
   int size = 0;
   std::vector<std::string> rows, clues;
-  constexpr size_t kClueLines = decltype(FrameTables::ClueList)::kSize;
   const bool read = Attempt(g, [&] {
     rows.clear();
     clues.clear();
@@ -79,7 +79,8 @@ void ReadFrameFile(Globals& g, bool puzzle) {
         g.LineBuffer = g.files.ReadLine(kChannel);
         rows.push_back(g.LineBuffer);
       }
-      // A puzzle's clue lines follow; the list keeps as many as it holds.
+      // A puzzle's clue lines follow; the list keeps as many as the frame uses.
+      const size_t kClueLines = static_cast<size_t>(ClueLineLimit(size));
       while (puzzle && !g.files.AtEnd(kChannel)) {
         g.LineBuffer = g.files.ReadLine(kChannel);
         if (clues.size() < kClueLines) clues.push_back(g.LineBuffer);
@@ -93,7 +94,8 @@ void ReadFrameFile(Globals& g, bool puzzle) {
     return;
   }
   if (size > kFrameSizeMax) {
-    WaitKey(g, g.DrivePrefix + g.FileName + " refused: frame over 15 x 15.");
+    const std::string most = std::to_string(kFrameSizeMax);
+    WaitKey(g, g.DrivePrefix + g.FileName + " refused: frame over " + most + " x " + most + ".");
     return;
   }
   g.Frame.FrameSize = size;

@@ -11,10 +11,12 @@ namespace gridel {
 // Created on entering the frame program, released on leaving it (or on a return to the main
 // menu after an error).
 struct FrameTables {
-  TextTable<52, 128> ClueList;
-  TextTable<20, 128> ProofList;
-  TextTable<16, 100> AcrossWords;
-  TextTable<16, 100> DownWords;
+  // Frames up to 15 x 15 use the first 128 lines and entries 1 to 99, as the frame program always
+  // did; the rest is for the larger frames (up to 21 x 21: numbers past 99, more words).
+  TextTable<52, 512> ClueList;
+  TextTable<20, 512> ProofList;
+  TextTable<21, 448> AcrossWords;
+  TextTable<21, 448> DownWords;
   // The search window's entries on a frame over 11 x 11, whose words are longer than ShortList
   // holds.
   TextTable<16, 1024> WideWindowList;

@@ -30,9 +30,9 @@ TEST(NewCommand, RefusalsWriteNothing) {
     Strings args;
     std::string message;
   } cases[] = {
-      {{"new", "big"}, "gridel new: --size N is needed (6 to 15)"},
-      {{"new", "big", "--size", "16"}, "gridel new: --size 16: a frame is 6 to 15 cells a side"},
-      {{"new", "big", "--size", "5"}, "gridel new: --size 5: a frame is 6 to 15 cells a side"},
+      {{"new", "big"}, "gridel new: --size N is needed (6 to 21)"},
+      {{"new", "big", "--size", "22"}, "gridel new: --size 22: a frame is 6 to 21 cells a side"},
+      {{"new", "big", "--size", "5"}, "gridel new: --size 5: a frame is 6 to 21 cells a side"},
       {{"new", "big", "--size", "x"}, "gridel new: --size x: not a number"},
       {{"new", "../big", "--size", "9"},
        "gridel new: name ../big: 1 to 8 letters or digits, without extension"},

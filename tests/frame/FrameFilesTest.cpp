@@ -223,14 +223,14 @@ TEST(ReadFrameFile, PuzzleKeepsTheFirst128ClueLines) {
   EXPECT_EQ(clues.Trimmed(128), "clue 128" + std::string(44, 'x'));
 }
 
-TEST(ReadFrameFile, RowsLongerThanFifteenAreRefused) {
+TEST(ReadFrameFile, RowsLongerThanTwentyOneAreRefused) {
   World w("<Down><Enter>wide<Enter><snap>x");
-  WriteFile(w.work() / "WIDE.GRD", Lines(std::vector<std::string>(16, "ABCDEFGHIJKLMNOP")));
+  WriteFile(w.work() / "WIDE.GRD", Lines(std::vector<std::string>(22, "ABCDEFGHIJKLMNOPQRSTUV")));
   EditorState st;
   w.g.Frame.Tables = std::make_unique<FrameTables>();
   ASSERT_FALSE(w.Run([&] { StartDialog(w.g, st); }));
   EXPECT_EQ(RTrim(w.snaps[0].RowBytes(25)),
-            "WIDE.GRD refused: frame over 15 x 15. hit any key to continue");
+            "WIDE.GRD refused: frame over 21 x 21. hit any key to continue");
   EXPECT_EQ(w.g.Frame.FrameSize, 9);
   EXPECT_EQ(w.g.Frame.Cell(1, 1), ' ');
 }
