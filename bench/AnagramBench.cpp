@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "BenchWordList.h"
-#include "finders/AnagramMatcher.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
 #include "shell/Globals.h"
+#include "shell/ScreenLists.h"
 #include "support/NaiveAnagram.h"
 
 namespace fs = std::filesystem;

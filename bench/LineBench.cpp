@@ -13,7 +13,7 @@
 #include "BenchWordList.h"
 #include "console/LineSplit.h"
 #include "shell/Globals.h"
-#include "wordlists/ScanWordList.h"
+#include "shell/ScreenLists.h"
 
 namespace gridel {
 namespace {

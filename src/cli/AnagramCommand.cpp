@@ -5,7 +5,7 @@
 #include "cli/Verbs.h"
 #include "console/Ascii.h"
 #include "console/DosError.h"
-#include "finders/AnagramMatcher.h"
+#include "wordlists/AnagramMatcher.h"
 #include "wordlists/BuiltinLists.h"
 #include "wordlists/ScanWordList.h"
 
@@ -125,14 +125,15 @@ int RunAnagram(const std::vector<std::string>& args, VerbIo& io) {
   }
 
   const Printing how = PrintingOf(a);
-  return RunSearchSession("anagram", a, io, [&](Globals& g) {
-    EntryLines lines{io, g, how};
+  return RunSearchSession(a, io, [&](SearchSession& s) {
+    const ListSource src = s.Source();
+    EntryLines lines{io, s, how};
     if (mode == kBuried) {
       // The combination at every offset, full stops around it.
       for (int j = 1; j <= n - k + 1; ++j) {
         std::string pattern = std::string(static_cast<size_t>(j) - 1, '.') + letters +
                               std::string(static_cast<size_t>(n - k - j + 1), '.');
-        ScanWordList(g, pattern, std::ref(lines));
+        ScanWordList(src, pattern, std::ref(lines));
       }
       return lines.Finish();
     }
@@ -146,15 +147,15 @@ int RunAnagram(const std::vector<std::string>& args, VerbIo& io) {
     for (;;) {
       bool open = false;
       try {
-        open = OpenWordList(g, n);
+        open = OpenList(src, n);
       } catch (const DosError& e) {
         const bool missing = e.code == ErrorCode::FileNotFound || e.code == ErrorCode::PathNotFound;
-        const bool optional = n < Globals::WordLengthMin || n > Globals::WordLengthMax;
+        const bool optional = n < kScreenListMin || n > kScreenListMax;
         if (!allLengths || !missing || !optional) throw;
       }
       if (open) {
         query.length = n;
-        AnagramMatcher(g, query, std::ref(lines));
+        AnagramMatcher(src, query, std::ref(lines));
       }
       if (!allLengths || n >= given || n >= kMaxBuiltinLength) break;
       ++n;

@@ -63,7 +63,8 @@ int RunCross(const std::vector<std::string>& args, VerbIo& io) {
   int cross1 = 0, cross2 = 0;
   const std::string pattern1 = CheckPattern(a.words[0], true, &cross1);
   const std::string pattern2 = CheckPattern(a.words[1], true, &cross2);
-  return RunSearchSession("cross", a, io, [&](Globals& g) {
+  return RunSearchSession(a, io, [&](SearchSession& s) {
+    const ListSource src = s.Source();
     std::vector<std::string> first, second;
     auto into = [](std::vector<std::string>& words) {
       return [&words](std::string_view w) {
@@ -71,8 +72,8 @@ int RunCross(const std::vector<std::string>& args, VerbIo& io) {
         return true;
       };
     };
-    ScanWordList(g, pattern1, into(first));
-    ScanWordList(g, pattern2, into(second));
+    ScanWordList(src, pattern1, into(first));
+    ScanWordList(src, pattern2, into(second));
 
     // The listing of the full-screen program, every group complete.
     const std::string lead1(static_cast<size_t>(cross1) - 1, ' ');

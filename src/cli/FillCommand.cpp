@@ -6,13 +6,13 @@
 #include <ostream>
 #include <set>
 
-#include "builder/WordListFile.h"
 #include "cli/FillSteering.h"
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
 #include "fill/Filler.h"
 #include "fill/GridText.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/ListFormat.h"
 #include "wordlists/ListText.h"
 
 namespace gridel {
@@ -179,11 +179,11 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
     }
     fill::AddPlainList(index, *list, kDefaultScore);
   } else {
-    const int status = RunSearchSession("fill", a, io, [&](Globals& g) {
+    const int status = RunSearchSession(a, io, [&](SearchSession& s) {
       for (int n : LengthsToFill(*grid)) {
         if (n < kMinBuiltinLength || n > kMaxBuiltinLength) continue;
-        g.FileName = std::to_string(n) + "LETTER" + g.WordListExtension;
-        const auto list = ReadListText(g, n);
+        s.list = s.ListName(n);
+        const auto list = ReadListText(s.Source(), n);
         if (!list) continue;
         if (list->scores.stale)
           err << "gridel fill: warning: the scores beside " << list->name << " do not fit it ("
@@ -191,7 +191,7 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
         try {
           fill::AddStoredList(index, n, list->text,
                               [&](size_t line) { return ScoreOf(list->scores, line); });
-        } catch (const builder::FormatError& e) {
+        } catch (const FormatError& e) {
           err << "gridel fill: " << list->name << " line " << e.line << ": " << e.what() << "\n";
           return kExitError;
         }

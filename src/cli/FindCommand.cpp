@@ -35,9 +35,9 @@ int RunFind(const std::vector<std::string>& args, VerbIo& io) {
   if (a.words.size() > 1) throw BadArgument{"one pattern only; extra argument " + a.words[1]};
   const std::string pattern = CheckPattern(a.words[0], false);
   const Printing how = PrintingOf(a);
-  return RunSearchSession("find", a, io, [&](Globals& g) {
-    EntryLines lines{io, g, how};
-    ScanWordList(g, pattern, std::ref(lines));
+  return RunSearchSession(a, io, [&](SearchSession& s) {
+    EntryLines lines{io, s, how};
+    ScanWordList(s.Source(), pattern, std::ref(lines));
     return lines.Finish();
   });
 }

@@ -8,12 +8,12 @@
 
 #include "console/Ascii.h"
 #include "console/DosError.h"
-#include "console/Frontend.h"
 #include "console/Printable.h"
 #include "results/StoredWord.h"
 #include "shell/CommandLine.h"
 #include "shell/TextTable.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/ListFormat.h"
 #include "wordlists/ListScores.h"
 
 namespace gridel {
@@ -43,40 +43,32 @@ std::string Trim(const std::string& s) {
 
 // The category name of an entry's word; codes without one get the heading the category
 // display shows them under.
-std::string CategoryText(const Globals& g, std::string_view entry) {
+std::string CategoryText(std::string_view entry) {
   const size_t blank = entry.find(' ');
   const int L = static_cast<int>(blank == std::string_view::npos ? entry.size() : blank);
   const int code = CategoryCode(entry, L);
   if (code == 0) return "STANDARD/other";
   if (code == 8) return "combinations";
-  return Trim(g.CategoryName[static_cast<size_t>(code)]);
+  return Trim(std::string(kCategoryNames[static_cast<size_t>(code)]));
 }
 
-// A world for one search: nobody at the keyboard, the vocabulary of the full-screen program.
-struct Session {
-  ScriptFrontend frontend{{}};
-  Globals g;
-};
-
-void SetUp(Session& s, const ParsedOptions& a) {
+void SetUp(SearchSession& s, const ParsedOptions& a) {
   Options opts;
   if (a.Has("--wordlists")) opts.wordlists = a.Value("--wordlists");
   bool isDefault = false;
-  s.g.files.SetPlaces(PlacesFor(opts, isDefault));
+  s.files.SetPlaces(PlacesFor(opts, isDefault));
   // The default directory is read as it stands: a list it lacks comes from the built-in text
   // instead of being written there first, so a search leaves no files behind.
   if (isDefault) {
-    s.g.files.SetBuiltinSource(BuiltinWordList);
+    s.files.SetBuiltinSource(BuiltinWordList);
     // An untouched copy of an earlier version's list would hide the current vocabulary.
-    RefreshBundledCopies(s.g.files);
+    RefreshBundledCopies(s.files);
   }
-  s.g.frontend = &s.frontend;
-  s.g.Batch = true;
 }
 
-std::string FileFailure(const Globals& g, int code) {
-  const std::string name = g.DrivePrefix + g.FileName;
-  const std::string dir = g.files.GetPlaces().wordListDir.string();
+std::string FileFailure(const SearchSession& s, int code) {
+  const std::string& name = s.list;
+  const std::string dir = s.files.GetPlaces().wordListDir.string();
   switch (code) {
     case ErrorCode::FileNotFound:
     case ErrorCode::PathNotFound:
@@ -189,17 +181,37 @@ Printing PrintingOf(const ParsedOptions& a) {
   return p;
 }
 
+ListSource SearchSession::Source() {
+  ListSource src{files, drive_, *this, *this};
+  src.minLength = kMinBuiltinLength;
+  src.maxLength = kMaxBuiltinLength;
+  src.narrow = true;
+  src.fullStopsTakeAll = true;
+  return src;
+}
+
+ListRecovery SearchSession::Failed(const DosError& e, std::string_view name) {
+  // Reading past the end is the end of the list.
+  if (e.code == ErrorCode::PastEnd) return ListRecovery::Skip;
+  list = name;
+  throw e;
+}
+
+void SearchSession::Opening(std::string_view fileName) {
+  list = fileName;
+}
+
 int EntryLines::ScoreOf(std::string_view entry) {
   const size_t blank = entry.find(' ');
   const int n = static_cast<int>(blank == std::string_view::npos ? entry.size() : blank);
   auto it = scores.find(n);
   if (it == scores.end()) {
-    const std::string list = g.DrivePrefix + std::to_string(n) + "LETTER" + g.WordListExtension;
-    it = scores.emplace(n, LoadListScores(g.files, list, n)).first;
+    const std::string list = session.ListName(n);
+    it = scores.emplace(n, LoadListScores(session.files, list, n)).first;
     // Said once per list: a score file that no longer fits is not used.
     if (it->second.table.stale)
       io.Err() << "gridel: " << it->second.scoreFile << " in "
-               << g.files.GetPlaces().wordListDir.string() << " does not fit " << list << " ("
+               << session.files.GetPlaces().wordListDir.string() << " does not fit " << list << " ("
                << it->second.table.problem << "); its words count as " << kDefaultScore << "\n";
   }
   return it->second.Of(entry.substr(0, static_cast<size_t>(n)));
@@ -302,7 +314,7 @@ bool EntryLines::operator()(std::string_view entry) {
     if (const auto u = static_cast<unsigned char>(c); u < 32 || u >= 127) c = '?';
   if (how.category) {
     line += '\t';
-    line += CategoryText(g, entry);
+    line += CategoryText(entry);
   }
   if (how.score) {
     line += '\t';
@@ -339,16 +351,14 @@ int EntryLines::Finish() {
   return found > 0 ? kExitFound : kExitNothing;
 }
 
-int RunSearchSession(const std::string& verb, const ParsedOptions& a, VerbIo& io,
-                     const std::function<int(Globals&)>& search) {
-  auto s = std::make_unique<Session>();
+int RunSearchSession(const ParsedOptions& a, VerbIo& io,
+                     const std::function<int(SearchSession&)>& search) {
+  auto s = std::make_unique<SearchSession>();
   SetUp(*s, a);
   try {
-    return search(s->g);
+    return search(*s);
   } catch (const DosError& e) {
-    io.Err() << "gridel: " << Printable(FileFailure(s->g, e.code)) << "\n";
-  } catch (const KeysExhausted&) {
-    io.Err() << "gridel " << verb << ": the search waited for a key\n";
+    io.Err() << "gridel: " << Printable(FileFailure(*s, e.code)) << "\n";
   }
   return kExitError;
 }

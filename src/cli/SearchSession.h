@@ -1,7 +1,7 @@
 #pragma once
-// What the searches of the shell prompt share: the vocabulary of the full-screen program in a
-// world with nobody at the keyboard, the checks of patterns and letters, and the printing of
-// found entries.
+// What the searches of the shell prompt share: the vocabulary of the full-screen program read
+// through a source with no progress and an error policy that ends the search, the checks of
+// patterns and letters, and the printing of found entries.
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -11,8 +11,9 @@
 
 #include "cli/Options.h"
 #include "cli/VerbIo.h"
-#include "shell/Globals.h"
+#include "console/Files.h"
 #include "wordlists/ListScores.h"
+#include "wordlists/ListSource.h"
 
 namespace gridel {
 
@@ -44,13 +45,34 @@ struct Printing {
 
 Printing PrintingOf(const ParsedOptions& a);
 
+// One search's world: the vocabulary's file layer; the lists read from the current drive with
+// nothing to show while they are read; and the verbs' error policy, which lets the failure
+// through to end the search (RunSearchSession says in one line which list failed, and the verb
+// exits with 2).
+class SearchSession final : public ListErrors, public ListProgress {
+ public:
+  Files files;
+  // The list a failure concerns: the one opened last, or the one a failure named.
+  std::string list;
+
+  // Valid while the session lives.
+  ListSource Source();
+  std::string ListName(int n) const { return std::to_string(n) + "LETTER.WLF"; }
+
+  ListRecovery Failed(const DosError& e, std::string_view name) override;
+  void Opening(std::string_view fileName) override;
+
+ private:
+  std::string drive_;  // always the current one
+};
+
 // Counts the entries handed to it and prints each, unless only the number is wanted. A match
 // handler that takes every match: a search of the shell prompt has no cut. Scores are read, per
 // length, only when printed or asked for; a score file that does not fit its list is said once
 // on io.Err().
 struct EntryLines {
   VerbIo& io;
-  const Globals& g;
+  const SearchSession& session;
   Printing how;
   long found = 0;
   std::map<int, ListScores> scores{};
@@ -72,7 +94,7 @@ struct EntryLines {
 
 // Runs a search in a fresh session on the vocabulary that --wordlists (or the defaults) name; a
 // failing file ends it with a message that names the file.
-int RunSearchSession(const std::string& verb, const ParsedOptions& a, VerbIo& io,
-                     const std::function<int(Globals&)>& search);
+int RunSearchSession(const ParsedOptions& a, VerbIo& io,
+                     const std::function<int(SearchSession&)>& search);
 
 }  // namespace gridel

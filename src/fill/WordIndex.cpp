@@ -4,7 +4,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "builder/WordListFile.h"
+#include "wordlists/ListFormat.h"
 
 namespace gridel::fill {
 
@@ -193,7 +193,7 @@ size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore) {
 
 size_t AddStoredList(WordIndex& index, int n, std::string_view text,
                      const std::function<int(size_t line)>& scoreOf) {
-  const builder::Expanded list = builder::ExpandWords(text, n);
+  const Expanded list = ExpandWords(text, n);
   size_t taken = 0;
   std::string word;
   for (size_t i = 0; i < list.words.size(); ++i) {

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "console/Ascii.h"
-#include "finders/AnagramMatcher.h"
 #include "finders/LetterForm.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
@@ -11,7 +10,7 @@
 #include "shell/GetKey.h"
 #include "shell/LineSet.h"
 #include "shell/ReadSmallNumber.h"
-#include "wordlists/ScanWordList.h"
+#include "shell/ScreenLists.h"
 
 namespace gridel {
 

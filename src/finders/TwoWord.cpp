@@ -5,7 +5,7 @@
 #include "finders/TwoWordCorrelation.h"
 #include "results/ScanPattern.h"
 #include "shell/GetKey.h"
-#include "wordlists/ScanWordList.h"
+#include "shell/ScreenLists.h"
 
 namespace gridel {
 

@@ -2,11 +2,12 @@
 
 #include <set>
 
-#include "builder/WordListFile.h"
 #include "console/DosError.h"
 #include "console/Frontend.h"
 #include "fill/Filler.h"
 #include "shell/GetKey.h"
+#include "shell/ScreenLists.h"
+#include "wordlists/ListFormat.h"
 #include "wordlists/ListText.h"
 #include "wordlists/Scores.h"
 
@@ -44,7 +45,7 @@ bool IndexFor(Globals& g, EditorState& st, const fill::Grid& grid, fill::WordInd
   for (int n : lengths) {
     std::string name = std::to_string(n) + "LETTER" + g.WordListExtension;
     try {
-      const auto list = ReadListText(g, n);
+      const auto list = ReadListText(ScreenLists(g).Source(), n);
       if (!list) continue;  // the fill names the slot that has no list
       fill::AddStoredList(index, n, list->text,
                           [&](size_t line) { return ScoreOf(list->scores, line); });
@@ -53,7 +54,7 @@ bool IndexFor(Globals& g, EditorState& st, const fill::Grid& grid, fill::WordInd
       st.Notice.text = "No fill: " + g.DrivePrefix + name + " cannot be read (error " +
                        std::to_string(e.code) + ")";
       return false;
-    } catch (const builder::FormatError& e) {
+    } catch (const FormatError& e) {
       st.Notice.text = "No fill: " + g.DrivePrefix + name + " line " + std::to_string(e.line) +
                        " is not a word-list line";
       return false;

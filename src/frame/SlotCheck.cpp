@@ -5,6 +5,7 @@
 
 #include "console/DosError.h"
 #include "frame/FrameModel.h"
+#include "shell/ScreenLists.h"
 #include "wordlists/ListText.h"
 #include "wordlists/Scores.h"
 
@@ -27,7 +28,7 @@ std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore)
   if (length < 1 || length > kFrameSizeMax) return std::nullopt;
   std::optional<ListText> list;
   try {
-    list = ReadListText(g, length);
+    list = ReadListText(ScreenLists(g).Source(), length);
   } catch (const DosError&) {
     // A list that cannot be read is reported like a missing one, never passed as fillable.
   }

@@ -2,7 +2,7 @@
 
 #include "console/Ascii.h"
 #include "results/StoredWord.h"
-#include "wordlists/ScanWordList.h"
+#include "shell/ScreenLists.h"
 
 namespace gridel {
 

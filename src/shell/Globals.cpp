@@ -1,12 +1,14 @@
 #include "shell/Globals.h"
 
 #include "shell/LineSet.h"
+#include "wordlists/ListFormat.h"
 
 namespace gridel {
 
 Globals::Globals() {
   SetLineSet(*this, 1);
   ProgressGlyph = LineSet.HalfLower + LineSet.HalfLower;
+  for (size_t i = 0; i < CategoryName.size(); ++i) CategoryName[i] = kCategoryNames[i];
   files.SetDevices(&printer, &screen);
   Bins[1].capacity = 512;
   Bins[2].capacity = 64;

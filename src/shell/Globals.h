@@ -11,6 +11,7 @@
 #include "console/Screen.h"
 #include "shell/FrameState.h"
 #include "shell/TextTable.h"
+#include "wordlists/ListSource.h"
 
 namespace gridel {
 
@@ -46,8 +47,8 @@ struct Globals {
   // Constants.
   static constexpr int PanelWidth = 15;
   static constexpr int FrameLeft = 2 * PanelWidth + 2;
-  static constexpr int WordLengthMin = 4;
-  static constexpr int WordLengthMax = 7;
+  static constexpr int WordLengthMin = kScreenListMin;
+  static constexpr int WordLengthMax = kScreenListMax;
 
   // Screen strings.
   std::string ArrowUp = "\x18";
@@ -63,14 +64,7 @@ struct Globals {
   std::string DownHeading = "    DOWN    ";
   std::string NotFoundNotice = " not found. ";
   // Entries 1 to 7; entry 0 unused.
-  std::array<std::string, 8> CategoryName = {"",
-                                             "   plural   ",
-                                             "  foreign   ",
-                                             "  ordinary  ",
-                                             "Proper Name ",
-                                             "Myth/Fiction",
-                                             " Place Name ",
-                                             " Scientific "};
+  std::array<std::string, 8> CategoryName;  // kCategoryNames
   std::string WordListExtension = ".WLF";
   std::string DrivePrefix;
   std::string FileName;

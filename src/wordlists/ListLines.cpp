@@ -1,7 +1,5 @@
 #include "wordlists/ListLines.h"
 
-#include "shell/ErrorHandler.h"
-
 namespace gridel {
 
 namespace {
@@ -18,15 +16,16 @@ uint64_t& ListLines::IndexThreshold() {
   return bytes;
 }
 
-ListLines::ListLines(Globals& g, int n) : g_(g), n_(n) {}
+ListLines::ListLines(const ListSource& src, int n) : src_(src), n_(n) {}
 
 ListLines::~ListLines() = default;
 
-std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
+std::unique_ptr<ListIndex> BuildListIndex(Files& files, int n) {
+  constexpr int ch = kListChannel;
   std::filesystem::path path;
   struct stat st {};
   const std::filesystem::path cache = IndexCacheDir();
-  if (cache.empty() || !g.files.DiskInput(1, path, st)) return nullptr;
+  if (cache.empty() || !files.DiskInput(ch, path, st)) return nullptr;
   std::error_code ec;
   const std::string name = std::filesystem::absolute(path, ec).lexically_normal().string();
   ListIndex::Builder builder(n);
@@ -35,9 +34,9 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
   // long for a word list.
   uint64_t end = static_cast<uint64_t>(st.st_size);
   const bool read = [&] {
-    for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1)) {
+    for (auto batch = files.ReadLines(ch); !batch.empty(); batch = files.ReadLines(ch)) {
       for (std::string_view line : batch) {
-        const uint64_t at = g.files.OffsetOf(1, line);
+        const uint64_t at = files.OffsetOf(ch, line);
         if (at == UINT64_MAX) return false;
         if (line.empty()) {
           end = at;
@@ -55,8 +54,8 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
   if (!builder.WriteBlocks(name, out.Sink())) return nullptr;
   builder.ReleaseBlocks();
   // Once more for the words of the rare letters, now that their counts are known.
-  g.files.ReadRange(1, 0, end);
-  for (auto batch = g.files.ReadLines(1); !batch.empty(); batch = g.files.ReadLines(1)) {
+  files.ReadRange(ch, 0, end);
+  for (auto batch = files.ReadLines(ch); !batch.empty(); batch = files.ReadLines(ch)) {
     for (std::string_view line : batch) builder.AddAgain(line);
     if (!builder.WriteHashes(out.Sink())) return nullptr;
   }
@@ -69,22 +68,23 @@ std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n) {
 void ListLines::Narrow(const LetterClauses& clauses, std::string_view anagramOf) {
   std::filesystem::path path;
   struct stat st {};
-  if (!g_.Batch || !g_.files.DiskInput(1, path, st)) return;
-  g_.files.SetReadSize(1, kBatchReadSize);
+  Files& files = src_.files;
+  if (!src_.narrow || !files.DiskInput(kListChannel, path, st)) return;
+  files.SetReadSize(kListChannel, kBatchReadSize);
   // The list is mapped only once it is to be read: the index may leave nothing to read in it.
   const std::filesystem::path cache = IndexCacheDir();
   if (clauses.empty() || static_cast<uint64_t>(st.st_size) < IndexThreshold() || cache.empty()) {
-    g_.files.MapReads(1);
+    files.MapReads(kListChannel);
     return;
   }
   std::error_code ec;
   const std::string name = std::filesystem::absolute(path, ec).lexically_normal().string();
   index_ = ListIndex::Open(IndexFileFor(cache, name), n_, ListStamp::Of(st), name);
   if (!index_) {
-    g_.files.MapReads(1);
-    index_ = BuildListIndex(g_, n_);
+    files.MapReads(kListChannel);
+    index_ = BuildListIndex(files, n_);
     if (!index_) {
-      g_.files.ReadRange(1, 0, UINT64_MAX);  // read whole after all
+      files.ReadRange(kListChannel, 0, UINT64_MAX);  // read whole after all
       return;
     }
   }
@@ -105,7 +105,7 @@ void ListLines::Narrow(const LetterClauses& clauses, std::string_view anagramOf)
     done_ = true;
     return;
   }
-  g_.files.MapReads(1);
+  files.MapReads(kListChannel);
   StartRange();
 }
 
@@ -119,7 +119,7 @@ void ListLines::StartRange() {
       break;
     readTo = ranges_[next].end;
   }
-  g_.files.ReadRange(1, r.begin, r.end, readTo);
+  src_.files.ReadRange(kListChannel, r.begin, r.end, readTo);
   rangeStart_ = true;
 }
 
@@ -129,20 +129,19 @@ bool ListLines::NextRange() {
   return true;
 }
 
-// As the engines read a line: a first try with no call through the handler for the reads that
-// go well, then the error window, and the retry under Attempt when the user chose it.
+// A first try with no call through the policy for the reads that go well, then the policy, and
+// the retries under it when it says so.
 std::span<std::string_view> ListLines::Read() {
   try {
-    return g_.files.ReadLines(1);
+    return src_.files.ReadLines(kListChannel);
   } catch (const DosError& e) {
-    if (g_.Batch && e.code != ErrorCode::PastEnd) throw;
-    if (ErrorHandler(g_, e.code) == Recovery::Skip) {
+    if (src_.errors.Failed(e, src_.Name(n_)) == ListRecovery::Skip) {
       done_ = true;
       return {};
     }
   }
   std::span<std::string_view> batch;
-  if (!Attempt(g_, [&] { batch = g_.files.ReadLines(1); })) done_ = true;
+  if (!RunUnder(src_, n_, [&] { batch = src_.files.ReadLines(kListChannel); })) done_ = true;
   return batch;
 }
 

@@ -1,20 +1,21 @@
 #pragma once
-// The lines of the word list open on channel 1, a batch at a time, for the scan engines.
+// The lines of the word list open on kListChannel, a batch at a time, for the scan engines.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "shell/Globals.h"
+#include "console/Files.h"
 #include "wordlists/ListIndex.h"
+#include "wordlists/ListSource.h"
 
 namespace gridel {
 
 class ListLines {
  public:
-  // n is the word length of the list.
-  ListLines(Globals& g, int n);
+  // n is the word length of the list; src says where it is and what a failed read does.
+  ListLines(const ListSource& src, int n);
   ~ListLines();
   ListLines(const ListLines&) = delete;
   ListLines& operator=(const ListLines&) = delete;
@@ -28,12 +29,12 @@ class ListLines {
   void Narrow(const LetterClauses& clauses, std::string_view anagramOf = {});
 
   // The next lines, each as a line read gives it; empty at the end of the list, or when the
-  // user chose to skip a read that failed. Errors go through the error handler as a line read
-  // does there. Valid until the next call.
+  // error policy skipped a read that failed. A failed read goes to the policy as any other
+  // operation on the list does. Valid until the next call.
   std::span<std::string_view> Next();
   // The bytes the lines of the last batch lie in (but for a line put in from elsewhere): they
   // may be read past a line's end.
-  std::string_view Held() const { return fromKept_ ? kept_ : g_.files.Held(1); }
+  std::string_view Held() const { return fromKept_ ? kept_ : src_.files.Held(kListChannel); }
 
   // Lists smaller than this are read whole: a tenth of a millisecond or less. (A bundled list
   // of 7 letters is 200 KB: its index saves most of a read of it for a rare letter.)
@@ -47,7 +48,7 @@ class ListLines {
 
   static constexpr size_t kKeptBatch = 1024;
 
-  Globals& g_;
+  const ListSource& src_;
   int n_;
   bool done_ = false;
   std::unique_ptr<ListIndex> index_;
@@ -61,8 +62,8 @@ class ListLines {
   std::vector<std::string_view> keptLines_;
 };
 
-// Builds the index of the list open on channel 1 (read from its start) and writes it to the
+// Builds the index of the list open on kListChannel (read from its start) and writes it to the
 // cache folder; the channel is left at the end. nullptr when it cannot be written.
-std::unique_ptr<ListIndex> BuildListIndex(Globals& g, int n);
+std::unique_ptr<ListIndex> BuildListIndex(Files& files, int n);
 
 }  // namespace gridel

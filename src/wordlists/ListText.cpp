@@ -25,21 +25,22 @@ std::optional<std::string> DiskBytes(const fs::path& path) {
 
 }  // namespace
 
-std::optional<ListText> ReadListText(Globals& g, int n) {
+std::optional<ListText> ReadListText(const ListSource& src, int n) {
   const std::string base = std::to_string(n) + "LETTER";
+  Files& files = src.files;
   ListText list;
-  list.name = g.DrivePrefix + base + g.WordListExtension;
+  list.name = src.Name(n);
   // Opening it through the file layer tells whether the list exists and, when it is not on
   // disk, whether the built-in one stands in for it.
-  g.files.Abandon(1);
+  files.Abandon(kListChannel);
   try {
-    g.files.Open(1, list.name, OpenMode::Input);
+    files.Open(kListChannel, list.name, OpenMode::Input);
   } catch (const DosError& e) {
     if (e.code == ErrorCode::FileNotFound || e.code == ErrorCode::PathNotFound) return std::nullopt;
     throw;
   }
-  g.files.Close(1);
-  const fs::path path = g.files.Resolve(list.name);
+  files.Close(kListChannel);
+  const fs::path path = files.Resolve(list.name);
   std::string scoreBytes;
   if (auto bytes = DiskBytes(path)) {
     list.text = std::move(*bytes);

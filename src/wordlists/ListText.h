@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Globals.h"
+#include "wordlists/ListSource.h"
 #include "wordlists/Scores.h"
 
 namespace gridel {
@@ -15,9 +15,10 @@ struct ListText {
   ScoreTable scores;
 };
 
-// nLETTER.WLF under the drive prefix, with the scores of nLETTER.SCO beside it: from the disk, or
-// the built-in list where the file layer serves that one instead. nullopt when there is no such
-// list; other failures of the file layer throw DosError.
-std::optional<ListText> ReadListText(Globals& g, int n);
+// nLETTER.WLF under the source's drive, with the scores of nLETTER.SCO beside it: from the disk,
+// or the built-in list where the file layer serves that one instead. nullopt when there is no
+// such list; other failures of the file layer throw DosError (the caller says what they mean:
+// a list read whole is no scan, and no error window comes up for it).
+std::optional<ListText> ReadListText(const ListSource& src, int n);
 
 }  // namespace gridel

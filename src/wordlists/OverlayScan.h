@@ -5,9 +5,8 @@
 // complete one, lines from elsewhere) taken one at a time.
 #include <string_view>
 
-#include "shell/Globals.h"
 #include "wordlists/ListLines.h"
-#include "wordlists/ScanWordList.h"
+#include "wordlists/ListSource.h"
 #include "wordlists/WordOverlay.h"
 
 namespace gridel {
@@ -19,9 +18,9 @@ struct OverlayScanEnd {
 
 // Reads the lines of a list of n-letter words and calls offer(word, line) with each word (16
 // bytes, n of them the word) that passes test, in file order, until offer returns false. A
-// complete line draws the next progress mark; the colour is set to 7 on background after it.
+// complete line is the next step of progress, each batch a sign of work.
 template <class Test, class Offer>
-OverlayScanEnd OverlayScan(Globals& g, ListLines& lines, int n, const Test& test, int background,
+OverlayScanEnd OverlayScan(ListProgress& progress, ListLines& lines, int n, const Test& test,
                            Offer&& offer) {
   WordOverlay word;
   // The words a run of ordinary lines finds, handed on after the run.
@@ -30,8 +29,8 @@ OverlayScanEnd OverlayScan(Globals& g, ListLines& lines, int n, const Test& test
   bool started = false;
   int step = 0;
   for (auto batch = lines.Next(); !batch.empty(); batch = lines.Next()) {
-    // The terminal hears from a long scan at least once a batch, complete lines or not.
-    g.Working();
+    // The caller hears from a long scan at least once a batch, complete lines or not.
+    progress.Working();
     word.SetHeld(lines.Held());
     finds.Reserve(batch.size());
     WordOverlay::Found* found = finds.Words();
@@ -50,9 +49,7 @@ OverlayScanEnd OverlayScan(Globals& g, ListLines& lines, int n, const Test& test
       if (h == 0) return {true, view};
       if (h == n) {
         started = true;
-        ++step;
-        ProgressMark(g, step);
-        g.screen.SetColor(7, background);
+        progress.Mark(++step);
       }
       if (!started) continue;
       word.Put(line, h, n);

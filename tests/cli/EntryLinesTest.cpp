@@ -43,12 +43,12 @@ TEST(EntryLines, PlainWordsPrintAsTheirDisplayForm) {
       for (char& c : e) c = static_cast<char>((rng() % 2 ? 'a' : 'A') + rng() % 26);
     entries.push_back(e);
   }
-  Globals g;
+  SearchSession session;
   std::ostringstream out, err;
   StreamVerbIo io(out, err);
   std::string want;
   {
-    EntryLines lines{io, g, Printing{}};
+    EntryLines lines{io, session, Printing{}};
     for (const std::string& e : entries) {
       EXPECT_TRUE(lines(e));
       want += Reference(e);

@@ -2,9 +2,9 @@
 // reference over thousands of generated lists and letter sets.
 #include <random>
 
-#include "finders/AnagramMatcher.h"
 #include "finders/Programs.h"
 #include "results/CategoryBins.h"
+#include "shell/ScreenLists.h"
 #include "support/NaiveAnagram.h"
 #include "support/TestKit.h"
 

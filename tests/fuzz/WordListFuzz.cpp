@@ -6,9 +6,9 @@
 //   letter), c (composed only of the letters) or x (none of them).
 #include "FuzzKit.h"
 #include "console/DosError.h"
-#include "finders/AnagramMatcher.h"
 #include "finders/Programs.h"
 #include "results/ScanPattern.h"
+#include "shell/ScreenLists.h"
 #include "shell/TextTable.h"
 #include "support/NaiveAnagram.h"
 #include "support/NaiveScan.h"

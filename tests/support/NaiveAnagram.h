@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "console/DosError.h"
-#include "finders/AnagramMatcher.h"
 #include "shell/ErrorHandler.h"
 #include "shell/Globals.h"
-#include "wordlists/ScanWordList.h"
+#include "shell/ScreenLists.h"
 
 namespace gridel::test {
 

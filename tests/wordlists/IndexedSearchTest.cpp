@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "finders/AnagramMatcher.h"
+#include "shell/ScreenLists.h"
 #include "support/NaiveAnagram.h"
 #include "support/TestKit.h"
 #include "wordlists/ListLines.h"
-#include "wordlists/ScanWordList.h"
 
 namespace gridel::test {
 namespace {

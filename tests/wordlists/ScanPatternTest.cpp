@@ -1,9 +1,9 @@
 // Opening a word list, the progress bar, and the scan's own cases: patterns without letters,
 // lengths out of range, skipped runs, the 2048 cut, shown words and a missing file.
 #include "results/ScanPattern.h"
+#include "shell/ScreenLists.h"
 #include "support/NaiveScan.h"
 #include "support/TestKit.h"
-#include "wordlists/ScanWordList.h"
 
 namespace gridel::test {
 namespace {

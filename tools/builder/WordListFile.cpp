@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "builder/Lines.h"
 
 namespace gridel::builder {
 
@@ -52,28 +51,6 @@ std::string CompressWords(std::vector<std::string> words) {
   scored.reserve(words.size());
   for (std::string& w : words) scored.emplace_back(std::move(w), 0);
   return CompressScored(std::move(scored)).text;
-}
-
-Expanded ExpandWords(std::string_view text, int n) {
-  Expanded out;
-  std::string word;
-  for (const Line& read : LinesOf(text)) {
-    const std::string_view line = read.text;
-    const int lineNo = read.number;
-    if (line.empty()) {
-      out.endedEarly = read.next < text.size();
-      break;
-    }
-    const int k = static_cast<int>(line.size());
-    if (k > n)
-      throw FormatError(lineNo, "line of " + std::to_string(k) + " characters in a list of " +
-                                    std::to_string(n) + "-letter words");
-    if (word.empty() && k < n) throw FormatError(lineNo, "the first line is not a whole word");
-    word = word.substr(0, n - k);
-    word.append(line);
-    out.words.push_back(word);
-  }
-  return out;
 }
 
 std::string WordListName(int n) {

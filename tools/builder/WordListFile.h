@@ -1,6 +1,7 @@
 #pragma once
-// The word-list file: sorted stored words of one length, each line holding the characters
-// from the first one that differs from the word before, lines ended by CR LF.
+// Writing the word-list file: sorted stored words of one length, each line holding the
+// characters from the first one that differs from the word before, lines ended by CR LF. Its
+// reader is the program's own (wordlists/ListFormat.h).
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -8,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "wordlists/ListFormat.h"
+
 namespace gridel::builder {
 
-// A fault in a word-list file, with the 1-based number of the line at fault.
-struct FormatError : std::runtime_error {
-  FormatError(int line, const std::string& what) : std::runtime_error(what), line(line) {}
-  int line;
-};
+using ::gridel::Expanded;
+using ::gridel::ExpandWords;
+using ::gridel::FormatError;
 
 // Alphabetical order of stored words: by letters (marks and case ignored), then by their bytes,
 // so that two forms of the same letters sit side by side and share their prefix.
@@ -30,16 +31,6 @@ struct ScoredText {
   std::vector<uint8_t> scores;
 };
 ScoredText CompressScored(std::vector<std::pair<std::string, int>> words);
-
-struct Expanded {
-  std::vector<std::string> words;
-  // An empty line ended the list before the end of the text (the rest is never read).
-  bool endedEarly = false;
-};
-
-// Expands file text into stored words of length n. A line longer than n or a first line
-// shorter than n is a FormatError; the characters themselves are taken as they are.
-Expanded ExpandWords(std::string_view text, int n);
 
 // "7LETTER.WLF" for 7; the length of such a name (any case), or 0.
 std::string WordListName(int n);

@@ -1,12 +1,11 @@
 // The anagram matcher: one pass over a prefix-compressed word list, each word tested whole.
-#include "finders/AnagramMatcher.h"
+#include "wordlists/AnagramMatcher.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "console/Ascii.h"
-#include "shell/ErrorHandler.h"
 #include "wordlists/ListLines.h"
 #include "wordlists/OverlayScan.h"
 
@@ -91,14 +90,17 @@ class LetterSieve {
 // A word of the list is looked at whole: the lines are laid over each other in a vector
 // register, a sieve on all its letters at once passes the few worth a closer look, and those
 // are tested letter by letter, given letters taken in order by the word's letters in order.
-int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& onMatch) {
+ScanEnd AnagramMatcher(const ListSource& src, const AnagramQuery& query,
+                       const MatchHandler& onMatch) {
   const std::string_view letters = query.letters;
   const int n = query.length;
   const int k = std::min(static_cast<int>(letters.size()), kTableSize);
+  ScanEnd end;
   if (n < 1 || n > kTableSize) {
-    g.files.Abandon(1);
-    return 0;
+    src.files.Abandon(kListChannel);
+    return end;
   }
+  end.opened = true;
   Operation op = Operation::Plain;
   if (query.operation == AnagramOperation::ComposedOnly) {
     op = Operation::ComposedOnly;
@@ -154,25 +156,24 @@ int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& on
     return true;
   };
 
-  int count = 0;
   // Lines are looked at where the file layer holds them, a batch at a time.
-  ListLines lines(g, n);
-  if (g.Batch) {
+  ListLines lines(src, n);
+  if (src.narrow) {
     // The anagrams proper: only the blocks with a word of the same letters' hash.
     std::string exactly;
     if (op == Operation::Plain && k == n)
       for (int i = 1; i <= k; ++i) exactly += static_cast<char>(code[i]);
     lines.Narrow(MatcherClauses(op, code, k, n, query.mandatory), exactly);
   }
-  // The colour the full-screen programs show their words in comes back after a progress mark.
-  const OverlayScanEnd end = OverlayScan(g, lines, n, sieve, 1, [&](const char* word, auto) {
-    if (!earns(word)) return true;
-    ++count;
-    return onMatch(entry);
-  });
-  g.LineBuffer.assign(end.stopped ? end.line : std::string_view());  // the last line read
-  g.files.Abandon(1);
-  return count;
+  const OverlayScanEnd scan =
+      OverlayScan(src.progress, lines, n, sieve, [&](const char* word, auto) {
+        if (!earns(word)) return true;
+        ++end.count;
+        return onMatch(entry);
+      });
+  if (scan.stopped) end.lastLine.assign(scan.line);
+  src.files.Abandon(kListChannel);
+  return end;
 }
 
 }  // namespace gridel

@@ -2,7 +2,7 @@
 // The anagram matcher: the anagram programs' searches 1 to 5 over one word list.
 #include <string_view>
 
-#include "shell/Globals.h"
+#include "wordlists/ListSource.h"
 #include "wordlists/ScanWordList.h"
 
 namespace gridel {
@@ -20,11 +20,12 @@ struct AnagramQuery {
   bool mandatory = false;  // given letter 1 must be used by the word
 };
 
-// Reads the word list of the query's length, open on channel 1, and hands onMatch the entry of
-// every word that qualifies, in file order, until onMatch says stop; then channel 1 is closed.
+// Reads the word list of the query's length, open on kListChannel (OpenList), and hands onMatch
+// the entry of every word that qualifies, in file order, until onMatch says stop; then the
+// channel is closed.
 // An entry is the stored word, followed by " + " and the given letters left over (more letters
-// than the length) or " - " and the word's letters not given (fewer). Returns how many entries
-// it handed on.
-int AnagramMatcher(Globals& g, const AnagramQuery& query, const MatchHandler& onMatch);
+// than the length) or " - " and the word's letters not given (fewer).
+ScanEnd AnagramMatcher(const ListSource& src, const AnagramQuery& query,
+                       const MatchHandler& onMatch);
 
 }  // namespace gridel

@@ -1,0 +1,40 @@
+#pragma once
+// Reading the word-list file: sorted stored words of one length, each line holding the
+// characters from the first one that differs from the word before, lines ended by CR LF. The
+// program reads it and the word-list builder, which writes it, reads it back with the same code.
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridel {
+
+// A fault in a word-list file, with the 1-based number of the line at fault.
+struct FormatError : std::runtime_error {
+  FormatError(int line, const std::string& what) : std::runtime_error(what), line(line) {}
+  int line;
+};
+
+struct Expanded {
+  std::vector<std::string> words;
+  // An empty line ended the list before the end of the text (the rest is never read).
+  bool endedEarly = false;
+};
+
+// The names of the categories 1 to 7 that a stored word's letter cases code, as the program
+// shows them (entry 0 unused).
+inline constexpr std::array<std::string_view, 8> kCategoryNames = {"",
+                                                                   "   plural   ",
+                                                                   "  foreign   ",
+                                                                   "  ordinary  ",
+                                                                   "Proper Name ",
+                                                                   "Myth/Fiction",
+                                                                   " Place Name ",
+                                                                   " Scientific "};
+
+// Expands file text into stored words of length n. A line longer than n or a first line
+// shorter than n is a FormatError; the characters themselves are taken as they are.
+Expanded ExpandWords(std::string_view text, int n);
+
+}  // namespace gridel
