@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/AddedKeysPage.h"
 #include "frame/ClueEditor.h"
 #include "frame/FillFrame.h"
 #include "frame/FrameFiles.h"
@@ -197,7 +198,7 @@ bool Print(Globals& g, EditorState&, KeyCode& key) {
 
 bool Help(Globals& g, EditorState&, KeyCode&) {
   int group = 2;
-  HelpScreen(g, group);
+  HelpScreen(g, group, AddedKeysPage(), CompactFrame(g) ? kAddedKeysAside : "");
   return false;
 }
 

@@ -18,8 +18,17 @@ void ClearStatusLine(Globals& g) {
 }
 
 KeyCode WaitKey(Globals& g, std::string_view message) {
+  return WaitKey(g, message, "");
+}
+
+KeyCode WaitKey(Globals& g, std::string_view message, std::string_view aside) {
   const int row = g.screen.Row(), col = g.screen.Col();
   ClearStatusLine(g);
+  if (!aside.empty()) {
+    g.screen.Locate(25, 80 - static_cast<int>(aside.size()));
+    g.screen.Write(aside);
+    g.screen.Locate(25, 1);
+  }
   g.screen.Write(message);
   g.screen.Write(" hit any key to continue");
   KeyCode k = GetKey(g);

@@ -17,6 +17,8 @@ void ClearStatusLine(Globals& g);
 
 // Message and " hit any key to continue" on row 25; returns the key. The cursor goes back.
 KeyCode WaitKey(Globals& g, std::string_view message);
+// The same with an aside written at the right of the status line, ending at column 79.
+KeyCode WaitKey(Globals& g, std::string_view message, std::string_view aside);
 
 // Line entry at the cursor after a prompt (no hot keys inside).
 std::string LineInput(Globals& g, std::string_view prompt);

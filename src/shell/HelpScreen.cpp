@@ -5,8 +5,9 @@
 
 namespace gridel {
 
-void HelpScreen(Globals& g, int& group) {
-  const auto& text = HelpText(group);
+namespace {
+
+void DrawHelpPage(Globals& g, const HelpPage& text) {
   Screen& s = g.screen;
   DrawBox(g, {1, 40, 23});
   s.Locate(22, 1);
@@ -28,8 +29,25 @@ void HelpScreen(Globals& g, int& group) {
   s.Write(text[22]);
   s.SetColor(fg, bg);
   s.SetColor(7, 0);
+}
+
+}  // namespace
+
+void HelpScreen(Globals& g, int& group) {
+  DrawHelpPage(g, HelpText(group));
   group = WaitKey(g, "");
-  s.Clear();
+  g.screen.Clear();
+}
+
+void HelpScreen(Globals& g, int& group, const HelpPage& more, std::string_view aside) {
+  DrawHelpPage(g, HelpText(group));
+  KeyCode key = WaitKey(g, "", aside);
+  if (key == Key::F1 || key == Key::PgDn) {
+    DrawHelpPage(g, more);
+    key = WaitKey(g, "");
+  }
+  group = key;
+  g.screen.Clear();
 }
 
 }  // namespace gridel

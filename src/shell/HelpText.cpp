@@ -3,9 +3,10 @@
 
 namespace gridel {
 
-const std::array<std::string, 23>& HelpText(int group) {
-  static const std::array<std::string, 23> mainHelp = {
-      "Built by the GRIDEL team in C++20 with GCC, CMake, ncursesw and GoogleTest",
+const HelpPage& HelpText(int group) {
+  // The first line's wording is the program's own: it tells of the second page.
+  static const HelpPage mainHelp = {
+      "Built by the GRIDEL team in C++20.  <F1> again: added keys, sizes, word lists",
       VocabularySizeLine(),
       VocabularySourcesLine(),
       "Words are grouped in separate files determined by wordlength and named from",
@@ -29,7 +30,7 @@ const std::array<std::string, 23>& HelpText(int group) {
       " The KM818 Program ",
       " Special Functions ",
   };
-  static const std::array<std::string, 23> frameHelp = {
+  static const HelpPage frameHelp = {
       "<=>,<5>,<+> Toggle cursor direction <Home/End>=Move to start/end of word",
       "Blocks (black squares):",
       "  <Enter>=block <Del>=Delete",

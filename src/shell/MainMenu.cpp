@@ -2,6 +2,7 @@
 
 #include "console/Signals.h"
 #include "finders/Programs.h"
+#include "frame/AddedKeysPage.h"
 #include "frame/FrameEditor.h"
 #include "results/CategoryBins.h"
 #include "results/ResultCommands.h"
@@ -60,7 +61,7 @@ void MainMenuPass(Globals& g) {
   switch (key) {
     case Key::F1: {
       int group = 1;
-      HelpScreen(g, group);
+      HelpScreen(g, group, AddedKeysPage(), "");
       break;
     }
     case '2':
