@@ -29,23 +29,22 @@ std::string KeyLine(const FrameKey& k) {
 
 HelpPage AddedKeysPage() {
   const std::string most = std::to_string(kFrameSizeMax);
+  const std::string lattice =
+      std::to_string(kLatticeSizeMax) + " x " + std::to_string(kLatticeSizeMax);
   std::vector<std::string> keys = {"Keys GRIDEL adds to the frame program:"};
   for (const FrameKey& k : FrameKeys())
     if (!k.label.empty()) keys.push_back(KeyLine(k));
   const std::vector<std::vector<std::string>> parts = {
       keys,
-      {"Frames of " + std::to_string(kFrameSizeMin) + " x " + std::to_string(kFrameSizeMin) +
-           " to " + most + " x " + most + ". The start dialog makes them up to " +
-           std::to_string(kLatticeSizeMax) + " x " + std::to_string(kLatticeSizeMax) + ";",
-       "  a larger one is made in the shell, gridel new NAME --size " + most + ", then opened",
-       "  here with Edit old frame. It is drawn one screen row a row of cells."},
-      {"Word lists of " + std::to_string(kMinBuiltinLength) + " to " +
-           std::to_string(kMaxBuiltinLength) + " letters (" + std::to_string(kMinBuiltinLength) +
-           "LETTER.WLF to " + std::to_string(kMaxBuiltinLength) + "LETTER.WLF). The main menu's",
-       "  searches and </> on frames up to " + std::to_string(kLatticeSizeMax) + " x " +
-           std::to_string(kLatticeSizeMax) + " read " + std::to_string(Globals::WordLengthMin) +
-           " to " + std::to_string(Globals::WordLengthMax) + " letters;",
-       "  F2, F9 and </> on a larger frame read every length."},
+      {"Frames: " + std::to_string(kFrameSizeMin) + " x " + std::to_string(kFrameSizeMin) + " to " +
+           most + " x " + most + ". The start dialog makes those up to " + lattice + ", the",
+       "  shell larger ones: gridel new NAME --size " + most + ", then Edit old frame here."},
+      {"Word lists: " + std::to_string(kMinBuiltinLength) + " to " +
+           std::to_string(kMaxBuiltinLength) +
+           " letters. The main menu's searches, and </> on frames up",
+       "  to " + lattice + ", read " + std::to_string(Globals::WordLengthMin) + " to " +
+           std::to_string(Globals::WordLengthMax) +
+           " letters; F2, F9, and </> on larger frames, all."},
   };
   // A blank line between the parts while they fit.
   size_t lines = 0;

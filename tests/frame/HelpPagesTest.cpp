@@ -29,9 +29,10 @@ void ExpectAddedKeysPage(const Screen& s, const std::string& where) {
   }
   EXPECT_GE(labelled, 5);
   const std::string most = std::to_string(kFrameSizeMax);
-  EXPECT_NE(body.find("Frames of 6 x 6 to " + most + " x " + most), std::string::npos) << body;
+  EXPECT_NE(body.find("Frames: 6 x 6 to " + most + " x " + most), std::string::npos) << body;
   EXPECT_NE(body.find("gridel new NAME --size " + most), std::string::npos) << body;
-  EXPECT_NE(body.find("Word lists of 3 to 15 letters"), std::string::npos) << body;
+  EXPECT_NE(body.find("Word lists: 3 to 15 letters"), std::string::npos) << body;
+  for (const std::string& line : AddedKeysPage()) EXPECT_LE(line.size(), 78u) << line;
   EXPECT_EQ(RTrim(s.RowBytes(25)), " hit any key to continue") << where;
 }
 
