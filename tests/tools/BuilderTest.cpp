@@ -403,8 +403,8 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
       {"paRIs", 58, "a city: size 50, its senses, less 4"},
       {"mcdonAld", 52, "a capital inside a name after Mc is no brand: size 50 less 8"},
       {"fRed", 52, "a common name, though FRED is an acronym too"},
-      {"ice" + Marked('c') + "ap", 10, "a WordNet collocation of words SCOWL lacks, met 3 times"},
-      {"snow" + Marked('l') + "ine", 2, "a WordNet collocation never met in the corpus"},
+      {"ice" + Marked('c') + "ap", 6, "a WordNet collocation of words SCOWL lacks, met 3 times"},
+      {"snow" + Marked('l') + "ine", 0, "a WordNet collocation never met in the corpus"},
       {"galore", 12, "a WordNet-only word"},
       {"grobniker", 71, "a look-alike of a derivative, but common in SCOWL: kept"},
   };
@@ -466,7 +466,8 @@ void WriteExtras(const fs::path& dir, BuildOptions& o) {
   WriteFile(dir / "scowl" / "english-contractions.35", "o'clock\nisn't\n");
   WriteFile(dir / "scowl" / "english-abbreviations.35", "maths\nTNT\nacct\n");
   WriteFile(dir / "scowl" / "british_variant_2-words.35", "bureaux\n");
-  WriteFile(dir / "scowl" / "english-words.20", "grobnak\ngrobnaks\n");
+  WriteFile(dir / "scowl" / "english-words.20", "grobnak\ngrobnaks\nhims\nhers\n");
+  WriteFile(dir / "scowl" / "english-words.70", "gladnesses\n");
   fs::create_directories(dir / "curated");
   WriteFile(dir / "curated" / "phrases.txt", "# idioms\npiece of cake\n\n");
   WriteFile(dir / "curated" / "clipped.txt", "# clipped words\nmaths\n");
@@ -494,6 +495,7 @@ TEST(FillScores, EachRuleOnItsOwnEntry) {
   EXPECT_EQ(b.FormsOf("bede"), (std::set<std::string>{"bEde"}));
   // One entry per set of letters: the metal (WordNet, lower case) before the god.
   EXPECT_EQ(b.FormsOf("mercury"), (std::set<std::string>{"mercury"}));
+  EXPECT_FALSE(b.FormsOf("hers").empty());
   // Real words back: an apostrophe word, a clipped word, a variant below the preferred size.
   EXPECT_GE(b.scores.at("oclock"), 50);
   EXPECT_GE(b.scores.at("maths"), 50);
@@ -501,7 +503,8 @@ TEST(FillScores, EachRuleOnItsOwnEntry) {
   EXPECT_EQ(b.FormsOf("bureaux"), (std::set<std::string>{"bureaux"}));
   EXPECT_LT(b.scores.at("bureaux"), b.scores.at("colour"));  // both SCOWL size 35
   // Groups that are no fill leave.
-  for (const char* gone : {"mibit", "piusv", "rosefamily", "tbill", "feliscatus"})
+  for (const char* gone :
+       {"mibit", "piusv", "rosefamily", "tbill", "feliscatus", "hims", "gladnesses"})
     EXPECT_TRUE(b.FormsOf(gone).empty()) << gone;
   const auto removed = [&](Removal r) { return b.report.removed[static_cast<int>(r)]; };
   for (Removal r : {Removal::UnitSymbol, Removal::Regnal, Removal::FamilyGroup,

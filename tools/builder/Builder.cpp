@@ -48,8 +48,9 @@ struct Candidate {
   Kind kind = Kind::Word;
   int givenCode = -1;  // a code written beside the entry (as expand prints it)
   int score = kDefaultScore;
-  int size = 0;     // its SCOWL size
-  int variant = 0;  // 1 or 2 for SCOWL's variant spellings
+  int size = 0;          // its SCOWL size
+  int variant = 0;       // 1 or 2 for SCOWL's variant spellings
+  bool british = false;  // from SCOWL's British lists
 };
 
 // Reads one word file: one entry a line, optionally followed by a tab and its category code
@@ -223,21 +224,95 @@ struct CleaningContext {
   bool keepOffensive = false;
 };
 
+// A part of a phrase that has no vowel and is no word of its own: "bw" of "bw defense" (the
+// one-letter parts have rules of their own).
+bool HasPartWithoutVowel(const std::string& key, const std::unordered_set<std::string>& words) {
+  for (size_t from = 0; from <= key.size();) {
+    const size_t cut = std::min(key.find('_', from), key.size());
+    const std::string part = key.substr(from, cut - from);
+    if (part.size() > 1 && !HasVowel(part) && !words.count(part)) return true;
+    from = cut + 1;
+  }
+  return false;
+}
+
+// A one-letter part inside a phrase but a small "a" or "o": "Jaish I Mohammed" (once in a blue
+// moon and jack-o-lantern stay).
+bool HasLetterPartInside(const Entry& e) {
+  const std::string& k = e.key;
+  for (size_t i = 1; i + 2 < k.size(); ++i)
+    if (k[i - 1] == '_' && k[i + 1] == '_' && (e.capitalised || (k[i] != 'a' && k[i] != 'o')))
+      return true;
+  return false;
+}
+
+// Plurals no one writes: of rare abstract nouns (estimablenesses, SCOWL's rarer sizes, no
+// WordNet lemma) and of pronouns and the like (hims, whats; hers, ours and theses are words).
+bool IsUnwrittenPlural(const Candidate& c, const CleaningContext& x) {
+  const std::string& k = c.entry.key;
+  const bool scowl = c.source == Source::ScowlWords || c.source == Source::ScowlUpper ||
+                     c.source == Source::ScowlNames;
+  if (k.size() > 9 && k.compare(k.size() - 6, 6, "nesses") == 0 && (!scowl || c.size >= 60) &&
+      !(x.wordNet && x.wordNet->HasKey(k)))
+    return true;
+  static const std::string_view kPronouns[] = {"he",    "she",   "him",   "what", "who", "whom",
+                                               "they",  "them",  "we",    "me",   "my",  "that",
+                                               "those", "which", "there", "here", "you"};
+  for (std::string_view p : kPronouns)
+    if (k.size() == p.size() + 1 && k.back() == 's' && k.compare(0, p.size(), p) == 0) return true;
+  return false;
+}
+
+// A part of a phrase written in capitals: "US" of "US Senate".
+bool HasAcronymPart(std::string_view text) {
+  int letters = 0, capitals = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const char ch = i < text.size() ? text[i] : ' ';
+    if (ch == ' ' || ch == '_' || ch == '-') {
+      if (letters >= 2 && capitals == letters) return true;
+      letters = capitals = 0;
+    } else {
+      ++letters;
+      capitals += ch >= 'A' && ch <= 'Z';
+    }
+  }
+  return false;
+}
+
 bool IsPackaged(Source s) {
   return s != Source::Plain && s != Source::Curated;
 }
 
-// Groups that are no fill: Pius V, T-bill, rose family, Mibit, Felis catus.
+// A part of a phrase written with a capital after a first part in lower case: "capital of
+// Oregon", "bird of Jove".
+bool HasNameInside(std::string_view text) {
+  if (text.empty() || !(text[0] >= 'a' && text[0] <= 'z')) return false;
+  int parts = 1;
+  bool capital = false;
+  for (size_t i = 1; i < text.size(); ++i)
+    if (text[i - 1] == '_' || text[i - 1] == ' ' || text[i - 1] == '-') {
+      ++parts;
+      capital = capital || (text[i] >= 'A' && text[i] <= 'Z');
+    }
+  return parts >= 3 && capital;
+}
+
+// Groups that are no fill: Pius V, T-bill, rose family, Mibit, Felis catus, Zionville.
 Removal CleanGroup(const Candidate& c, const CleaningContext& x, bool scowlHolds) {
   const Entry& e = c.entry;
+  if ((c.source == Source::ScowlUpper || c.source == Source::ScowlNames) && c.size >= 80 &&
+      !c.british && !(x.wordNet && x.wordNet->HasKey(e.key)) && !x.wordKeys.count(e.key))
+    return Removal::RareName;
   if (!IsPackaged(c.source) || scowlHolds) return Removal::None;
+  if (HasNameInside(c.text)) return Removal::Descriptive;
   const size_t lastPart = e.key.rfind('_');
   if (lastPart != std::string::npos) {
     const std::string first = e.key.substr(0, e.key.find('_'));
     const std::string last = e.key.substr(lastPart + 1);
     if (e.capitalised && IsRomanNumeral(last)) return Removal::Regnal;
     if (first.size() == 1 && (first != "a" || e.capitalised)) return Removal::LetterInitial;
-    if (last.size() == 1) return Removal::LetterInitial;  // special-k, vitamin-a
+    if (last.size() == 1) return Removal::LetterInitial;        // special-k, vitamin-a
+    if (HasLetterPartInside(e)) return Removal::LetterInitial;  // Jaish I Mohammed
     if (x.wordNet && last == "family" && x.wordNet->IsTaxonomicGroup(e.key))
       return Removal::FamilyGroup;
     if (x.wordNet && e.capitalised && x.wordNet->CategoryOf(e.key) == 7 &&
@@ -291,6 +366,14 @@ Removal Clean(const Candidate& c, const CleaningContext& x) {
   if (IsPackaged(c.source) && e.innerCapital) return Removal::Brand;
   if (!HasVowel(e.letters) && c.source != Source::ScowlWords && c.source != Source::Plain)
     return Removal::NoVowel;
+  if (IsPackaged(c.source) && e.MultiPart() && HasPartWithoutVowel(e.key, x.wordKeys))
+    return Removal::NoVowel;  // bw defense
+  if (IsPackaged(c.source) && e.MultiPart() && HasAcronymPart(c.text))
+    return Removal::Acronym;  // US Senate
+  if (x.wordNet && !e.capitalised && x.wordNet->IsPluralOfPlural(e.key))
+    return Removal::DoublePlural;
+  if (IsPackaged(c.source) && !e.capitalised && IsUnwrittenPlural(c, x))
+    return Removal::DoublePlural;
   return CleanGroup(c, x, scowlHolds);
 }
 
@@ -329,7 +412,10 @@ const char* RemovalName(Removal r) {
                                                     "regnal names",
                                                     "family groups",
                                                     "letter-initial phrases",
-                                                    "binomials"};
+                                                    "binomials",
+                                                    "rare names",
+                                                    "descriptive phrases",
+                                                    "plurals no one writes"};
   return kNames[static_cast<int>(r)];
 }
 
@@ -441,6 +527,7 @@ void ReadScowlSources(const BuildOptions& o, Gathered& g, BuildReport& report) {
     c.text = s.text;
     c.size = s.size;
     c.variant = s.variant;
+    c.british = s.british;
     c.score = ScoreOfSize(s.size);
     if (s.variant == 0 && !c.entry.MultiPart()) {
       auto [it, fresh] = g.wordSizes.emplace(c.entry.key, s.size);

@@ -57,8 +57,11 @@ enum class Removal {
   FamilyGroup,    // rose family: a taxonomic group by its family
   LetterInitial,  // T-bill, X-ray tube: a phrase whose first part is one letter
   Binomial,       // Felis catus: genus and epithet, which the list format cannot show rightly
+  RareName,       // Zionville: a name of SCOWL's common lists at size 80 that WordNet lacks
+  Descriptive,    // capital of Oregon, bird of Jove: a description with a name inside
+  DoublePlural,   // stratas, estimablenesses, hims: plurals no one writes
 };
-inline constexpr int kRemovalKinds = 14;
+inline constexpr int kRemovalKinds = 17;
 const char* RemovalName(Removal r);
 
 struct BuildReport {

@@ -36,9 +36,12 @@ double PhraseRaw(const Evidence& e) {
   const double mean = sum / static_cast<double>(e.partSizes.size());
   // A phrase is as readable as its rarest word, and lifted by its other words, by being met
   // in the corpus, by its senses and by being a headword of the thesaurus.
-  double raw = 0.5 * worst + 0.3 * mean - 4 + 1.6 * TagBonus(e) + 1.2 * SenseBonus(e);
-  if (e.thesaurus) raw += 5;
+  double raw = 0.45 * worst + 0.25 * mean - 6 + 1.2 * TagBonus(e) + SenseBonus(e);
+  if (e.thesaurus) raw += 4;
   if (e.curated) raw = std::max(raw, 64 + 0.1 * mean);
+  // The words of a name (San Marino, Genghis Khan) are names themselves: its own evidence.
+  if (e.category >= 4 && e.category <= 7)
+    raw = std::max(raw, 26 + TagBonus(e) + SenseBonus(e) + (e.thesaurus ? 4 : 0));
   return raw;
 }
 

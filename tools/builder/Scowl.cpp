@@ -27,7 +27,7 @@ const ClassName kClasses[] = {
 };
 
 // "english-words.35" -> Words, 35; false for the other spellings and files.
-bool ParseName(const std::string& name, ScowlClass& cls, int& size, int& variant) {
+bool ParseName(const std::string& name, ScowlClass& cls, int& size, int& variant, bool& british) {
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot + 3 != name.size() || !std::isdigit(name[dot + 1]) ||
       !std::isdigit(name[dot + 2]))
@@ -45,6 +45,7 @@ bool ParseName(const std::string& name, ScowlClass& cls, int& size, int& variant
     const char* spelling = spellings[at];
     if (stem.rfind(spelling, 0) != 0) continue;
     variant = at < 2 ? 0 : at - 1;
+    british = at > 0;
     const std::string rest = stem.substr(std::string_view(spelling).size());
     for (const ClassName& c : kClasses)
       if (rest == c.name) {
@@ -72,7 +73,8 @@ std::vector<ScowlEntry> ReadScowl(const fs::path& dir, int maxSize) {
   for (const auto& [name, path] : files) {
     ScowlClass cls;
     int size = 0, variant = 0;
-    if (!ParseName(name, cls, size, variant)) continue;
+    bool british = false;
+    if (!ParseName(name, cls, size, variant, british)) continue;
     const bool kept =
         cls == ScowlClass::Words || cls == ScowlClass::Upper || cls == ScowlClass::ProperNames;
     if (kept && size > maxSize) continue;
@@ -87,7 +89,7 @@ std::vector<ScowlEntry> ReadScowl(const fs::path& dir, int maxSize) {
       if (!DecodeUtf8(line, scratch))
         throw std::runtime_error(path.string() + ":" + std::to_string(read.number) +
                                  ": invalid UTF-8");
-      if (!line.empty()) out.push_back({std::move(line), cls, size, variant});
+      if (!line.empty()) out.push_back({std::move(line), cls, size, variant, british});
     }
   }
   if (!anyWords)

@@ -12,8 +12,9 @@ enum class ScowlClass { Words, Upper, ProperNames, Abbreviations, Contractions, 
 struct ScowlEntry {
   std::string text;  // as the list writes it (UTF-8)
   ScowlClass cls;
-  int size;         // 10 (the commonest words) to 95 (the rarest)
-  int variant = 0;  // 1 or 2 for SCOWL's British variant spellings (bureaux, tempi), else 0
+  int size;              // 10 (the commonest words) to 95 (the rarest)
+  int variant = 0;       // 1 or 2 for SCOWL's British variant spellings (bureaux, tempi), else 0
+  bool british = false;  // from a British list ("british-", "british_variant_")
 };
 
 // The entries of the common ("english") and British spellings, British variant spellings

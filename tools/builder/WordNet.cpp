@@ -569,6 +569,12 @@ bool WordNet::IsInstanceName(const std::string& key) const {
   return false;
 }
 
+bool WordNet::IsPluralOfPlural(const std::string& key) const {
+  if (key.size() < 2 || key.back() != 's' || allKeys_.count(key)) return false;
+  const std::string stem = key.substr(0, key.size() - 1);
+  return exceptions_[0].count(stem) > 0 && !allKeys_.count(stem);
+}
+
 bool WordNet::IsUnitSymbol(const std::string& key) const {
   return quantityOnly_.count(key) > 0;
 }

@@ -68,6 +68,9 @@ class WordNet {
   // speech (0 noun, 1 verb, 2 adjective): "advises" -> advise (1), "cats" -> cat (0).
   std::vector<std::pair<std::string, int>> InflectionBases(const std::string& key) const;
 
+  // True for an irregular plural with an s added that is no lemma: "stratas" (strata).
+  bool IsPluralOfPlural(const std::string& key) const;
+
   struct LoadState;  // what Load gathers on its way (WordNet.cpp)
 
  private:
