@@ -21,8 +21,9 @@ packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchm
 cmd=${1:-run}
 case "$cmd" in
   # The manual pages are checked with groff and man-db; the exports are read back with
-  # pdftotext (poppler-utils) and with node; the documents' examples are run by python3.
-  test) packages+=(groff-base man-db poppler-utils nodejs python3) ;;
+  # pdftotext (poppler-utils) and with node; the documents' examples are run by python3; the
+  # vocabulary is rebuilt from scowl, wordnet-base and mythes-en-us.
+  test) packages+=(groff-base man-db poppler-utils nodejs python3 scowl wordnet-base mythes-en-us) ;;
   # CPack finds the programs with file and works out their dependencies with dpkg-shlibdeps.
   package) packages+=(dpkg-dev file) ;;
   fuzz | clang) packages+=(clang) ;;

@@ -1,21 +1,27 @@
 #!/bin/sh
 # Rebuilds the bundled word lists data/wordlists/3LETTER.WLF to 15LETTER.WLF and their scores
 # (nLETTER.SCO) from the Debian packages scowl (the Spell Checker Oriented Word Lists by size
-# and class) and wordnet-base (WordNet 3.0). The result depends on nothing but those files.
+# and class), wordnet-base (WordNet 3.0) and mythes-en-us (its thesaurus, evidence for the
+# scores), and the project's curated lists in data/curated. The result depends on nothing but
+# those files.
 #
 #   data/rebuild.sh                 builds gridel-wordlists in a scratch directory, then the lists
 #   GRIDEL_WORDLISTS_TOOL=path/to/gridel-wordlists data/rebuild.sh   uses a built tool
-#   SCOWL=... WORDNET=...           other inputs (defaults: the packages' installed files)
+#   GRIDEL_WORDLISTS_OUT=DIR        writes the lists there instead (to compare them)
+#   SCOWL=... WORDNET=... THESAURUS=...   other inputs (defaults: the packages' installed files)
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 scowl=${SCOWL:-/usr/share/dict/scowl}
 wordnet=${WORDNET:-/usr/share/wordnet}
+thesaurus=${THESAURUS:-/usr/share/mythes/th_en_US_v2.dat}
+out=${GRIDEL_WORDLISTS_OUT:-$here/wordlists}
 
-for f in "$scowl/english-words.10" "$wordnet/data.noun" "$wordnet/index.noun" "$wordnet/cntlist.rev"; do
+for f in "$scowl/english-words.10" "$wordnet/data.noun" "$wordnet/index.noun" \
+  "$wordnet/cntlist.rev" "$thesaurus"; do
   if [ ! -r "$f" ]; then
-    echo "rebuild.sh: cannot read $f (install scowl and wordnet-base)" >&2
+    echo "rebuild.sh: cannot read $f (install scowl, wordnet-base and mythes-en-us)" >&2
     exit 1
   fi
 done
@@ -28,5 +34,5 @@ if [ -z "$tool" ]; then
   tool=$build/tools/gridel-wordlists
 fi
 
-"$tool" build --scowl "$scowl" --scowl-size 80 --wordnet "$wordnet" --lengths 3-15 \
-  --out "$here/wordlists"
+"$tool" build --scowl "$scowl" --scowl-size 80 --wordnet "$wordnet" --thesaurus "$thesaurus" \
+  --curated "$here/curated" --lengths 3-15 --out "$out"

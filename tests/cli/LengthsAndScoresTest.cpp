@@ -177,7 +177,12 @@ TEST(BundledVocabulary, CleanEntriesAndEveryLength) {
     ASSERT_GE(w.size(), 11u) << w;  // eleven letters, and any hyphens or blanks between parts
   // Common words score high, obscure ones low.
   const CliRun scored = Bundled(dir, {"house", "--score"});
-  EXPECT_EQ(scored.out, (Strings{"House\t75", "house\t100"}));
+  ASSERT_EQ(scored.out.size(), 1u);  // one entry for the letters, the better scored
+  EXPECT_EQ(scored.out[0].substr(0, 6), "house\t");
+  EXPECT_GE(std::stoi(scored.out[0].substr(6)), 90);
+  const CliRun rare = Bundled(dir, {"houts", "--score"});
+  ASSERT_EQ(rare.out.size(), 1u);
+  EXPECT_LT(std::stoi(rare.out[0].substr(6)), 30);
   EXPECT_FALSE(fs::exists(dir / "xdg"));
 }
 

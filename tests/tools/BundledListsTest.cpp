@@ -2,6 +2,8 @@
 // their scores, the same files built into the binary, what was cleaned out of them, and what
 // the help page says of them.
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "builder/Builder.h"
@@ -92,14 +94,18 @@ TEST(BundledLists, SpotChecks) {
   } checks[] = {
       {5, "paRIs", 6, "Paris"},
       {7, "new" + Marked('y') + "ORk", 6, "New York"},
-      {6, "ice" + Marked('c') + "ap", 8, "ice-cap"},
+      {10, "red" + Marked('h') + "erring", 8, "red-herring"},  // a phrase
+      {11, "piece" + Marked('o') + "f" + Marked('c') + "ake", 8, "piece-of-cake"},
       {4, "catS", 1, "cats"},
       {4, "zEuS", 5, "Zeus"},
       {5, "feLIS", 7, "Felis"},  // the genus of the cats
-      {4, "caFe", 2, "cafe"},
-      {5, "paris", 0, "paris"},  // the same letters in lower case: a second entry
+      {5, "aprEs", 2, "apres"},
+      {4, "cafe", 0, "cafe"},        // one entry per set of letters: the better scored
+      {6, "oclock", 0, "oclock"},    // an apostrophe word
+      {5, "maths", 0, "maths"},      // a clipped word
+      {7, "bureauX", 1, "bureaux"},  // a British variant
       {6, "lonDOn", 6, "London"},
-      {6, "hamLeT", 5, "Hamlet"},
+      {6, "hamlet", 0, "hamlet"},  // the village before the prince
       {6, "thaMEs", 6, "Thames"},
       {3, "cwm", 0, "cwm"},  // odd-looking, but a word of the sources
       {5, "crwth", 0, "crwth"},
@@ -120,12 +126,50 @@ TEST(BundledLists, SpotChecks) {
 
 TEST(BundledLists, CleanedOfAbbreviationsAcronymsContractionsAndSlurs) {
   // Whatever the case of the letters, none of these is an entry.
-  for (const char* gone : {"bldg",    "blvd", "tbsp", "acct",   "asst", "advt",   "retd", "nato",
-                           "asap",    "html", "cctv", "rsvp",   "ebay", "ipod",   "dont", "theyre",
-                           "wouldnt", "clxv", "xxxv", "nigger", "kike", "wetback"}) {
+  for (const char* gone : {"bldg",    "blvd",   "tbsp",    "acct",  "asst",  "advt",       "retd",
+                           "nato",    "asap",   "html",    "cctv",  "rsvp",  "ebay",       "ipod",
+                           "dont",    "theyre", "wouldnt", "clxv",  "xxxv",  "nigger",     "kike",
+                           "wetback", "pakis",  "mibit",   "piusv", "tbill", "musmusculus"}) {
     const int n = static_cast<int>(std::string_view(gone).size());
     for (const std::string& w : BundledWords(n)) ASSERT_NE(Folded(w), Folded(gone)) << gone;
   }
+}
+
+TEST(BundledLists, OneEntryPerLettersAndNoFlatTop) {
+  for (int n = 3; n <= 15; ++n) {
+    const std::string text = ReadFile(Bundled(n));
+    const ScoreTable scores = ReadScores(text, ReadFile(BundledScores(n)));
+    const auto& words = BundledWords(n);
+    std::set<std::string> letters;
+    std::map<int, long> perScore;
+    for (size_t i = 0; i < words.size(); ++i) {
+      EXPECT_TRUE(letters.insert(Folded(words[i])).second) << StoredNotation(words[i]);
+      ++perScore[ScoreOf(scores, i)];
+    }
+    // No more than 2% of a length on its top score.
+    EXPECT_LE(perScore.rbegin()->second * 50, static_cast<long>(words.size())) << n;
+  }
+}
+
+TEST(BundledLists, TheCuratedPhrasesAreGoodFill) {
+  std::istringstream phrases(ReadFile(fs::path(GRIDEL_SOURCE_DIR) / "data/curated/phrases.txt"));
+  int checked = 0;
+  for (std::string line; std::getline(phrases, line);) {
+    Entry e;
+    if (line.empty() || line[0] == '#' || ParseEntry(line, e) != Skip::None) continue;
+    const int n = e.Length();
+    if (n < 3 || n > 15) continue;
+    const std::string text = ReadFile(Bundled(n));
+    const ScoreTable scores = ReadScores(text, ReadFile(BundledScores(n)));
+    const auto& words = BundledWords(n);
+    const auto at = std::find_if(words.begin(), words.end(), [&](const std::string& w) {
+      return Folded(w) == Folded(e.letters);
+    });
+    ASSERT_NE(at, words.end()) << line;
+    EXPECT_GE(ScoreOf(scores, static_cast<size_t>(at - words.begin())), 50) << line;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
 }
 
 TEST(BundledLists, SizeAndCategories) {

@@ -49,7 +49,7 @@ TEST(VocabularyReplay, FirstStartWritesTheListsAndASearchFindsWords) {
   std::string rows;
   for (int i = 0; i < 5; ++i) rows += found[i] + "\n";
   EXPECT_NE(rows.find(" Paris "), std::string::npos) << rows;
-  EXPECT_NE(rows.find(" paris "), std::string::npos) << rows;
+  EXPECT_NE(rows.find(" pavis "), std::string::npos) << rows;
   EXPECT_EQ(found[24].substr(0, 24), " hit any key to continue");
 
   // A second start leaves the lists as they are, a word added by the user included.

@@ -63,7 +63,7 @@ TEST(VocabularyStart, FirstStartWritesEveryListAndItsScoresThenSearchesFindWords
   Search(w, "pa.is");
   auto found = Results(w);
   EXPECT_TRUE(Contains(found, "paRIs"));
-  EXPECT_TRUE(Contains(found, "paris"));
+  EXPECT_TRUE(Contains(found, "pavis"));
   EXPECT_NE(w.Text(1, 1, 80).find(" Paris"), std::string::npos);
 }
 
