@@ -5,6 +5,10 @@
 #include "cli/Options.h"
 #include "cli/PuzzleFiles.h"
 #include "cli/Verbs.h"
+#include "console/FileName.h"
+#include "console/FileSet.h"
+#include "console/InputFile.h"
+#include "console/Printable.h"
 #include "formats/AcrossLite.h"
 #include "formats/GridelFiles.h"
 #include "formats/Ipuz.h"
@@ -71,7 +75,8 @@ fs::path OutputPath(const fs::path& wanted, bool force, bool acrossLite) {
       if (!acrossLite)
         throw FormatError(target.string() + ": a .puz name is kept for Across Lite files");
       if (existing) {
-        const auto bytes = ReadWholeFile(target);
+        std::string problem;
+        const auto bytes = ReadInputFile(target, kMaxPuzzleInput, problem);
         if (!bytes || !formats::IsPuzFile(*bytes))
           throw FormatError(target.string() +
                             " is a GRIDEL puzzle file (not Across Lite); never replaced");
@@ -111,22 +116,24 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
       (o.Has("--dir") ? fs::path(o.Value("--dir")) : fs::path(".")) / name.parent_path();
   const std::string base = name.filename().string();
   if (base.empty() || base == "." || base == "..") throw BadArgument{"no NAME in " + o.words[0]};
+  if (!IsFileName(base))
+    throw BadArgument{"NAME " + Printable(base) + ": " + std::string(kFileNameRule)};
 
-  const std::optional<fs::path> grdPath = FindCaseless(dir, base + ".GRD");
-  const fs::path grdShown = grdPath ? *grdPath : dir / (base + ".GRD");
-  const std::optional<std::string> grd = grdPath ? ReadWholeFile(*grdPath) : std::nullopt;
-  if (!grd) throw FormatError("cannot read the frame file " + grdShown.string());
-  const std::optional<fs::path> puzPath = FindCaseless(dir, base + ".PUZ");
-  const fs::path puzShown = puzPath ? *puzPath : dir / (base + ".PUZ");
-  const std::optional<std::string> puz = puzPath ? ReadWholeFile(*puzPath) : std::nullopt;
+  std::string problem;
+  const fs::path grdPath = CaselessTarget(dir, base + ".GRD");
+  const std::optional<std::string> grd = ReadInputFile(grdPath, kMaxPuzzleInput, problem);
+  if (!grd) throw FormatError("cannot read the frame file " + grdPath.string() + ": " + problem);
+  const fs::path puzPath = CaselessTarget(dir, base + ".PUZ");
+  const std::optional<std::string> puz = ReadInputFile(puzPath, kMaxPuzzleInput, problem);
   if (!puz)
-    throw FormatError("cannot read the puzzle file " + puzShown.string() +
+    throw FormatError("cannot read the puzzle file " + puzPath.string() + ": " + problem +
                       " (the frame program writes it when the frame is saved with clues)");
 
-  // The puzzle is called as its files are, whatever the case NAME was given in.
-  const std::string called = grdPath->stem().string();
+  // The puzzle and what is made from it are called as its files are, whatever the case NAME was
+  // given in.
+  const std::string called = grdPath.stem().string();
   formats::Puzzle p =
-      formats::ReadGridel(*grd, *puz, grdShown.filename().string(), puzShown.filename().string());
+      formats::ReadGridel(*grd, *puz, grdPath.filename().string(), puzPath.filename().string());
   p.title = o.Has("--title") ? Utf8Option(o, "--title") : called;
   p.author = Utf8Option(o, "--author");
   p.copyright = Utf8Option(o, "--copyright");

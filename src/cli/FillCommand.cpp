@@ -1,16 +1,20 @@
 // gridel fill: fills the open cells of a grid with words of the vocabulary (or of a plain list)
 // that cross correctly.
+#include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <ostream>
 #include <set>
 
 #include "cli/FillSteering.h"
+#include "cli/PuzzleFiles.h"
 #include "cli/SearchSession.h"
 #include "cli/Verbs.h"
+#include "console/InputFile.h"
+#include "console/Printable.h"
 #include "fill/Filler.h"
 #include "fill/GridText.h"
+#include "formats/Puzzle.h"
 #include "wordlists/BuiltinLists.h"
 #include "wordlists/ListFormat.h"
 #include "wordlists/ListText.h"
@@ -19,11 +23,14 @@ namespace gridel {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kDefaultTimeout = 60;
 
 std::string FillHelp() {
-  return "Usage: gridel fill FILE [-o FILE] [--min-score N] [--seed N] [--timeout SECONDS]\n"
-         "                   [--count N] [--words FILE | --wordlists DIR] [--stats]\n"
+  return "Usage: gridel fill FILE [-o FILE [--force]] [--min-score N] [--seed N]\n"
+         "                   [--timeout SECONDS] [--count N] [--words FILE | --wordlists DIR]\n"
+         "                   [--stats]\n"
          "                   [--ban FILE] [--prefer FILE] [--allow-stems] [--report]\n"
          "                   [--suggest SLOT]\n"
          "Fills every open cell of the grid in FILE that lies in a slot (an across or down run of\n"
@@ -38,7 +45,10 @@ std::string FillHelp() {
          "open cell, a letter; of a puzzle only its rows) or a plain grid text (\"#\" a block,\n"
          "\".\" an open cell, a letter a fixed one), one row a line, at most 21 x 21 cells.\n"
          "\n"
-         "  -o FILE, --output FILE  write the fill to FILE instead of standard output\n"
+         "  -o FILE, --output FILE  write the fill to FILE instead of standard output, whole\n"
+         "                    or not at all; a puzzle file (.PUZ) keeps the clue lines of a\n"
+         "                    puzzle FILE; a link at FILE is replaced, the file it names stays\n"
+         "  --force           with -o, replace an existing frame or puzzle file (.GRD, .PUZ)\n"
          "  --min-score N     leave out words scored below N, 0 to 100 (default " +
          std::to_string(kDefaultMinScore) +
          ", which keeps\n"
@@ -93,20 +103,9 @@ double Seconds(const ParsedOptions& a) {
   return s;
 }
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool IsFrameFile(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  for (char& c : ext) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  // A puzzle file's rows are a frame's; the clue lines after them are not read.
-  return ext == ".GRD" || ext == ".PUZ";
+  // A puzzle file's rows are a frame's; the clue lines after them are kept aside.
+  return HasExtension(path, ".GRD") || HasExtension(path, ".PUZ");
 }
 
 // FILE, FILE-2, FILE-3 ...: the k-th (from 1) output name.
@@ -127,115 +126,174 @@ std::set<int> LengthsToFill(const fill::Grid& grid) {
   return lengths;
 }
 
-}  // namespace
+// What the command line asks for.
+struct FillRequest {
+  ParsedOptions a;
+  fill::FillOptions opt;
+  std::string file;
+  bool frame = false;  // frame rows in and out, not a plain grid text
+};
 
-int RunFill(const std::vector<std::string>& args, VerbIo& io) {
-  std::ostream& out = io.Out();
-  std::ostream& err = io.Err();
+FillRequest ParseFill(const std::vector<std::string>& args) {
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
     if (w == "-o") w = "--output";
-  const ParsedOptions a = ParseOptions(words, {"--stats", "--report", "--allow-stems"},
-                                       {"--output", "--min-score", "--seed", "--timeout", "--count",
-                                        "--words", "--wordlists", "--ban", "--prefer", "--suggest"},
-                                       "fill");
-  if (a.Has("--help")) {
-    out << FillHelp();
-    return kExitFound;
-  }
+  FillRequest q;
+  q.a = ParseOptions(words, {"--stats", "--report", "--allow-stems", "--force"},
+                     {"--output", "--min-score", "--seed", "--timeout", "--count", "--words",
+                      "--wordlists", "--ban", "--prefer", "--suggest"},
+                     "fill");
+  const ParsedOptions& a = q.a;
+  if (a.Has("--help")) return q;
   if (a.words.empty()) throw BadArgument{"no grid file given (gridel fill GRID.TXT)"};
   if (a.words.size() > 1) throw BadArgument{"one grid file only; extra argument " + a.words[1]};
   if (a.Has("--words") && a.Has("--wordlists"))
     throw BadArgument{"--words and --wordlists: choose one"};
-  fill::FillOptions opt;
-  opt.minScore = static_cast<int>(Number(a, "--min-score", 0, kMaxScore, kDefaultMinScore));
-  opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
-  opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));
-  opt.timeoutSeconds = Seconds(a);
-  if (!SteerFill(a, opt, err)) return kExitError;
+  q.opt.minScore = static_cast<int>(Number(a, "--min-score", 0, kMaxScore, kDefaultMinScore));
+  q.opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
+  q.opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));
+  q.opt.timeoutSeconds = Seconds(a);
+  q.file = a.words[0];
+  q.frame = IsFrameFile(q.file);
+  return q;
+}
 
-  const std::string& file = a.words[0];
-  const auto text = ReadBytes(file);
+// The words of the vocabulary for the slots to fill; kExitFound when read.
+int AddVocabulary(const ParsedOptions& a, VerbIo& io, const fill::Grid& grid,
+                  fill::WordIndex& index) {
+  std::ostream& err = io.Err();
+  return RunSearchSession(a, io, [&](SearchSession& s) {
+    for (int n : LengthsToFill(grid)) {
+      if (n < kMinBuiltinLength || n > kMaxBuiltinLength) continue;
+      s.list = s.ListName(n);
+      const auto list = ReadListText(s.Source(), n);
+      if (!list) continue;
+      if (list->scores.stale)
+        err << "gridel fill: warning: the scores beside " << list->name << " do not fit it ("
+            << list->scores.problem << "); its words score " << kDefaultScore << "\n";
+      try {
+        fill::AddStoredList(index, n, list->text,
+                            [&](size_t line) { return ScoreOf(list->scores, line); });
+      } catch (const FormatError& e) {
+        err << "gridel fill: " << list->name << " line " << e.line << ": " << e.what() << "\n";
+        return kExitError;
+      }
+    }
+    return kExitFound;
+  });
+}
+
+// The index of the words of the list given or of the vocabulary; kExitFound when made.
+int MakeIndex(const FillRequest& q, VerbIo& io, const fill::Grid& grid, fill::WordIndex& index) {
+  if (q.a.Has("--words")) {
+    const std::string& words = q.a.Value("--words");
+    std::string problem;
+    const auto list = ReadInputFile(words, kMaxListInput, problem);
+    if (!list) {
+      io.Err() << "gridel fill: " << Printable(words) << ": cannot be read: " << problem << "\n";
+      return kExitError;
+    }
+    fill::AddPlainList(index, *list, kDefaultScore);
+  } else if (const int status = AddVocabulary(q.a, io, grid, index); status != kExitFound) {
+    return status;
+  }
+  AddPreferredWords(index, q.opt);
+  index.Finish();
+  return kExitFound;
+}
+
+// What follows a puzzle file's rows (its clue lines), kept in a puzzle file written from it.
+std::string AfterRows(const std::string& text, int rows) {
+  size_t at = 0;
+  for (int r = 0; r < rows && at != std::string::npos; ++r) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// The fills into FILE, FILE-2, ... as one set, all or nothing: an existing frame or puzzle file
+// is replaced only with --force, a link at a name is replaced by the file (as export does).
+void WriteFills(const FillRequest& q, const std::vector<fill::Grid>& fills,
+                const std::vector<std::string>& texts, const std::string& input) {
+  std::vector<NewFile> outputs;
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const fs::path path = OutputName(q.a.Value("--output"), k + 1);
+    std::string bytes = texts[k];
+    if (HasExtension(path, ".PUZ") && HasExtension(q.file, ".PUZ"))
+      bytes += AfterRows(input, fills[k].rows);
+    const auto existing = FindCaseless(path.parent_path(), path.filename().string());
+    if (existing && IsFrameFile(existing->string()) && !q.a.Has("--force"))
+      throw formats::FormatError(existing->string() + " is a GRIDEL file; --force replaces it");
+    outputs.push_back({path, std::move(bytes)});
+  }
+  WriteAllOrNone(outputs, true);
+}
+
+// The fills to the output files or standard output, and the exit status.
+int Filled(const FillRequest& q, const fill::Grid& grid, const fill::WordIndex& index,
+           const fill::FillResult& r, const std::string& input, VerbIo& io) {
+  std::ostream& out = io.Out();
+  std::ostream& err = io.Err();
+  std::vector<std::string> texts;
+  for (const fill::Grid& g : r.fills)
+    texts.push_back(q.frame ? fill::WriteFrameGrid(g) : fill::WritePlainGrid(g));
+  if (q.a.Has("--output")) {
+    const int status = RunReportingRefusals("fill", err, [&] {
+      WriteFills(q, r.fills, texts, input);
+      return kExitFound;
+    });
+    if (status != kExitFound) return status;
+  }
+  for (size_t k = 0; k < texts.size(); ++k) {
+    if (!q.a.Has("--output")) out << (k > 0 ? (q.frame ? "\r\n" : "\n") : "") << texts[k];
+    if (q.a.Has("--report")) out << "\n" << FillReport(grid, r.fills[k], index);
+  }
+  if (r.status == fill::FillStatus::Filled) {
+    if (static_cast<int>(r.fills.size()) < q.opt.count) err << "gridel fill: " << r.reason << "\n";
+    return kExitFound;
+  }
+  err << "gridel fill: no fill: " << fill::NoFillMessage(r) << "\n";
+  return kExitNothing;
+}
+
+}  // namespace
+
+int RunFill(const std::vector<std::string>& args, VerbIo& io) {
+  std::ostream& err = io.Err();
+  FillRequest q = ParseFill(args);
+  if (q.a.Has("--help")) {
+    io.Out() << FillHelp();
+    return kExitFound;
+  }
+  if (!SteerFill(q.a, q.opt, err)) return kExitError;
+  std::string problem;
+  const auto text = ReadInputFile(q.file, kMaxPuzzleInput, problem);
   if (!text) {
-    err << "gridel fill: " << file << ": cannot be read\n";
+    err << "gridel fill: " << Printable(q.file) << ": cannot be read: " << problem << "\n";
     return kExitError;
   }
-  const bool frame = IsFrameFile(file);
-  std::string problem;
   const auto grid =
-      frame ? fill::ReadFrameGrid(*text, problem) : fill::ReadPlainGrid(*text, problem);
+      q.frame ? fill::ReadFrameGrid(*text, problem) : fill::ReadPlainGrid(*text, problem);
   if (!grid) {
-    err << "gridel fill: " << file << ": " << problem << "\n";
+    err << "gridel fill: " << Printable(q.file) << ": " << problem << "\n";
     return kExitError;
   }
 
   const auto t0 = std::chrono::steady_clock::now();
   fill::WordIndex index;
-  if (a.Has("--words")) {
-    const auto list = ReadBytes(a.Value("--words"));
-    if (!list) {
-      err << "gridel fill: " << a.Value("--words") << ": cannot be read\n";
-      return kExitError;
-    }
-    fill::AddPlainList(index, *list, kDefaultScore);
-  } else {
-    const int status = RunSearchSession(a, io, [&](SearchSession& s) {
-      for (int n : LengthsToFill(*grid)) {
-        if (n < kMinBuiltinLength || n > kMaxBuiltinLength) continue;
-        s.list = s.ListName(n);
-        const auto list = ReadListText(s.Source(), n);
-        if (!list) continue;
-        if (list->scores.stale)
-          err << "gridel fill: warning: the scores beside " << list->name << " do not fit it ("
-              << list->scores.problem << "); its words score " << kDefaultScore << "\n";
-        try {
-          fill::AddStoredList(index, n, list->text,
-                              [&](size_t line) { return ScoreOf(list->scores, line); });
-        } catch (const FormatError& e) {
-          err << "gridel fill: " << list->name << " line " << e.line << ": " << e.what() << "\n";
-          return kExitError;
-        }
-      }
-      return kExitFound;
-    });
-    if (status != kExitFound) return status;
-  }
-  AddPreferredWords(index, opt);
-  index.Finish();
+  if (const int status = MakeIndex(q, io, *grid, index); status != kExitFound) return status;
   const auto t1 = std::chrono::steady_clock::now();
-  if (a.Has("--suggest"))
-    return PrintSuggestions(*grid, index, opt, a.Value("--suggest"), out, err);
+  if (q.a.Has("--suggest"))
+    return PrintSuggestions(*grid, index, q.opt, q.a.Value("--suggest"), io.Out(), err);
 
-  const fill::FillResult r = fill::Fill(*grid, index, opt);
-  if (a.Has("--stats"))
+  const fill::FillResult r = fill::Fill(*grid, index, q.opt);
+  if (q.a.Has("--stats"))
     err << "gridel fill: " << index.WordCount() << " words indexed in "
         << std::chrono::duration<double>(t1 - t0).count() * 1000 << " ms ("
         << index.MemoryBytes() / 1024 << " KiB); search " << r.seconds * 1000 << " ms, "
         << r.choices << " choices, " << r.failures << " failures, " << r.restarts << " restarts\n";
-  for (size_t k = 0; k < r.fills.size(); ++k) {
-    const std::string rows =
-        frame ? fill::WriteFrameGrid(r.fills[k]) : fill::WritePlainGrid(r.fills[k]);
-    if (a.Has("--output")) {
-      const std::string name = OutputName(a.Value("--output"), k + 1);
-      std::ofstream o(name, std::ios::binary | std::ios::trunc);
-      o << rows;
-      o.close();
-      if (!o) {
-        err << "gridel fill: " << name << ": cannot be written\n";
-        return kExitError;
-      }
-    } else {
-      if (k > 0) out << (frame ? "\r\n" : "\n");
-      out << rows;
-    }
-    if (a.Has("--report")) out << "\n" << FillReport(*grid, r.fills[k], index);
-  }
-  if (r.status == fill::FillStatus::Filled) {
-    if (static_cast<int>(r.fills.size()) < opt.count) err << "gridel fill: " << r.reason << "\n";
-    return kExitFound;
-  }
-  err << "gridel fill: no fill: " << fill::NoFillMessage(r) << "\n";
-  return kExitNothing;
+  return Filled(q, *grid, index, r, *text, io);
 }
 
 }  // namespace gridel

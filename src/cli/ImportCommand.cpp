@@ -5,6 +5,9 @@
 #include "cli/PuzzleFiles.h"
 #include "cli/Verbs.h"
 #include "console/Ascii.h"
+#include "console/FileName.h"
+#include "console/InputFile.h"
+#include "console/Printable.h"
 #include "formats/Foreign.h"
 #include "formats/GridelFiles.h"
 
@@ -38,6 +41,35 @@ std::string ImportHelp() {
          "Exit status: 0 when both files were written, 2 on an error.\n";
 }
 
+// The name of the new files: --name, else the input's name without its extension (and
+// without the -al of gridel export's Across Lite name).
+std::string FilesName(const ParsedOptions& o, const fs::path& file) {
+  if (o.Has("--name")) {
+    const std::string& name = o.Value("--name");
+    if (!IsFileName(name))
+      throw BadArgument{"--name " + Printable(name) + ": " + std::string(kFileNameRule)};
+    return name;
+  }
+  std::string name = file.stem().string();
+  const std::string lower = LowerAscii(name);
+  if (lower.size() > 3 && lower.compare(lower.size() - 3, 3, "-al") == 0)
+    name.resize(name.size() - 3);
+  if (!IsFileName(name))
+    throw FormatError(file.string() + ": its name " + name + " is not " +
+                      std::string(kFileNameRule) + "; --name NAME names the new files");
+  return name;
+}
+
+// Why the set was refused, with what to do about it.
+[[noreturn]] void RefuseExisting(const fs::path& existing, const fs::path& input) {
+  std::error_code ec;
+  if (fs::equivalent(existing, input, ec))
+    throw FormatError(existing.string() + " is the file being imported; --name NAME gives the " +
+                      "new files another name");
+  throw FormatError(existing.string() + " exists; GRIDEL's files are never replaced (--name " +
+                    "NAME gives the new files another name)");
+}
+
 int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedOptions o = ParseOptions(VerbWords(args), {"--ignore-checksums", "--help"},
                                        {"--name", "--dir"}, "import");
@@ -47,20 +79,8 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (o.words.size() != 1) throw BadArgument{"give one FILE (gridel import --help)"};
   const fs::path file = o.words[0];
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) throw FormatError("cannot read " + file.string());
-
-  std::string name;
-  if (o.Has("--name")) {
-    name = o.Value("--name");
-  } else {
-    name = file.stem().string();
-    const std::string lower = LowerAscii(name);
-    if (lower.size() > 3 && lower.compare(lower.size() - 3, 3, "-al") == 0)
-      name.resize(name.size() - 3);
-  }
-  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
-    throw BadArgument{"--name " + name + ": a file name without a directory"};
+  const std::string bytes = ReadInput(file, kMaxPuzzleInput);
+  const std::string name = FilesName(o, file);
   const fs::path dir = o.Has("--dir") ? fs::path(o.Value("--dir")) : fs::path(".");
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw FormatError("no directory " + dir.string());
@@ -69,21 +89,18 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
   formats::GridelFiles files;
   try {
     const formats::ForeignPuzzle foreign =
-        formats::ReadForeign(*bytes, o.Has("--ignore-checksums"), warnings);
+        formats::ReadForeign(bytes, o.Has("--ignore-checksums"), warnings);
     files = formats::WriteGridel(foreign.puzzle, warnings);
   } catch (const FormatError& e) {
     throw FormatError(file.string() + ": " + e.what());
   }
 
-  std::vector<NewFile> outputs;
-  for (const auto& [extension, content] : {std::pair{".GRD", &files.grd}, {".PUZ", &files.puz}}) {
-    const std::string fileName = name + extension;
-    if (const auto existing = FindCaseless(dir, fileName))
-      throw FormatError(existing->string() + " exists; GRIDEL's files are never replaced (--name " +
-                        "gives another name)");
-    outputs.push_back({dir / fileName, *content});
-  }
-  WriteAllOrNone(outputs, false);
+  // The puzzle first and the frame last: a frame never appears without its puzzle. The input
+  // is never taken for one of them, whatever the case of its name.
+  const std::vector<NewFile> outputs{{dir / (name + ".PUZ"), files.puz},
+                                     {dir / (name + ".GRD"), files.grd}};
+  WriteAllOrNone(outputs, false, {file},
+                 [&](const fs::path& existing) { RefuseExisting(existing, file); });
   ReportWarnings("import", warnings, err);
   return kExitFound;
 }

@@ -1,18 +1,23 @@
 // gridel new: an empty frame file of any size the frame program opens, so that a frame larger
 // than its start dialog offers can be begun from the shell.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/Options.h"
 #include "cli/Verbs.h"
 #include "console/Ascii.h"
-#include "console/DosError.h"
-#include "console/Files.h"
+#include "console/FileName.h"
+#include "console/FileSet.h"
 #include "console/Printable.h"
 #include "frame/FrameModel.h"
 
 namespace gridel {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kNewSizeMin = 6;
 
@@ -40,18 +45,12 @@ int SizeOf(const std::string& text) {
   return n;
 }
 
-// The name as the frame program's save dialog takes it: up to 8 letters or digits.
+// The name by the one rule of GRIDEL's file names, in upper case as its files are written.
 std::string FrameName(const std::string& text) {
-  if (text.empty() || text.size() > 8)
-    throw BadArgument{"name " + text + ": 1 to 8 letters or digits, without extension"};
-  std::string name;
-  for (unsigned char c : text) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '_' || c == '-';
-    if (!ok) throw BadArgument{"name " + text + ": 1 to 8 letters or digits, without extension"};
-    name += UpperAscii(static_cast<char>(c));
-  }
-  return name + ".GRD";
+  if (!IsFileName(text))
+    throw BadArgument{"name " + Printable(text) + ": " + std::string(kFileNameRule) +
+                      ", without extension"};
+  return UpperAscii(text) + ".GRD";
 }
 
 }  // namespace
@@ -70,28 +69,21 @@ int RunNew(const std::vector<std::string>& args, VerbIo& io) {
   const int n = SizeOf(a.Value("--size"));
   const std::string name = FrameName(a.words[0]);
 
-  Files files;
-  Places places;
   std::error_code ec;
-  places.workDir =
-      a.Has("--dir") ? std::filesystem::path(a.Value("--dir")) : std::filesystem::current_path(ec);
-  places.wordListDir = places.workDir;
-  places.drive = [](char) { return std::optional<std::filesystem::path>(); };
-  files.SetPlaces(places);
-  const std::string where = Printable((places.workDir / name).string());
+  const fs::path dir = a.Has("--dir") ? fs::path(a.Value("--dir")) : fs::current_path(ec);
+  const std::string where = Printable((dir / name).string());
+  std::string rows;
+  for (int r = 1; r <= n; ++r) rows += std::string(static_cast<size_t>(n), ' ') + "\r\n";
+  SetOptions o;
+  o.replace = a.Has("--force");
   try {
-    if (files.Exists(name) && !a.Has("--force")) {
-      err << "gridel new: " << where << " exists; --force replaces it\n";
-      return kExitError;
-    }
-    constexpr int kChannel = 1;
-    files.Open(kChannel, name, OpenMode::Output);
-    for (int r = 1; r <= n; ++r)
-      files.WriteLine(kChannel, std::string(static_cast<size_t>(n), ' '));
-    files.Close(kChannel);
-  } catch (const DosError& e) {
-    files.CloseAll(true);
-    err << "gridel new: cannot write " << where << " (error code " << e.code << ")\n";
+    WriteFileSet({{dir / name, rows}}, o);
+  } catch (const FileSetError& e) {
+    if (e.err == EEXIST && !o.replace)
+      err << "gridel new: " << Printable(e.path.string()) << " exists; --force replaces it\n";
+    else
+      err << "gridel new: cannot write " << Printable(e.path.string()) << ": "
+          << std::strerror(e.err) << "\n";
     return kExitError;
   }
   out << "gridel new: " << where << ", " << n << " x " << n << "\n";

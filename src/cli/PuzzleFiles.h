@@ -14,8 +14,9 @@ namespace gridel {
 std::optional<std::filesystem::path> FindCaseless(const std::filesystem::path& dir,
                                                   const std::string& name);
 
-// The whole file; nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& p);
+// The whole input file, a regular file of at most maxBytes (console/InputFile.h); a refusal
+// (formats::FormatError "cannot read P: why") otherwise.
+std::string ReadInput(const std::filesystem::path& p, size_t maxBytes);
 
 // Whether the name ends in the extension, in any case (".GRD").
 bool HasExtension(const std::filesystem::path& p, const std::string& upperExtension);
@@ -25,10 +26,14 @@ struct NewFile {
   std::string bytes;
 };
 
-// Writes the files side by side with their final names, all or none: each is written in full
-// under a temporary name first. Without replace an existing file is never replaced, even one
-// that appears meanwhile. A failure throws formats::FormatError naming the file at fault.
-void WriteAllOrNone(const std::vector<NewFile>& files, bool replace);
+// Writes the files as one set, all or none (console/FileSet.h), renamed in the order given.
+// Names match existing files without regard to case, except the inputs'. Without replace an
+// existing file is never replaced, even one that appears meanwhile ("P exists"), unless it holds
+// the very bytes (a retry); onExists may throw a refusal of its own for that file. A failure
+// throws formats::FormatError naming the file at fault.
+void WriteAllOrNone(const std::vector<NewFile>& files, bool replace,
+                    const std::vector<std::filesystem::path>& inputs = {},
+                    const std::function<void(const std::filesystem::path&)>& onExists = {});
 
 // One line "gridel VERB: warning: ..." for each.
 void ReportWarnings(const std::string& verb, const std::vector<std::string>& warnings,

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <random>
 
 #include "console/Ascii.h"
 #include "console/DosError.h"
+#include "console/FileSet.h"
 #include "console/LineSplit.h"
 #include "console/Printer.h"
 #include "console/Screen.h"
@@ -79,21 +79,6 @@ int OpenRegular(const fs::path& path, int flags) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
-}
-
-// Removes the replacements of path that an interrupted save left behind.
-void RemoveStaleReplacements(const fs::path& path) {
-  const std::string want = "." + UpperAscii(path.filename().string()) + ".NEW";
-  std::error_code ec;
-  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    if (n.size() <= want.size() || UpperAscii(n.substr(0, want.size())) != want) continue;
-    if (!std::all_of(n.begin() + static_cast<long>(want.size()), n.end(),
-                     [](unsigned char c) { return std::isdigit(c); }))
-      continue;
-    std::error_code rc;
-    if (it->is_regular_file(rc) && !it->is_symlink(rc)) ::unlink(it->path().c_str());
-  }
 }
 
 struct ParsedName {
@@ -235,16 +220,18 @@ ParsedName Parse(const Places& places, const std::string& name) {
   return p;
 }
 
-// The existing entry of dir whose name equals base ignoring case, else base itself.
+// The existing entry of dir whose name equals base ignoring case (the exact spelling first, else
+// the first in byte order, so always the same one), else base itself.
 fs::path Match(const fs::path& dir, const std::string& base) {
+  return CaselessTarget(dir, base);
+}
+
+// The file a link names (through every link); the path itself when it is no link.
+fs::path ThroughLink(const fs::path& path) {
   std::error_code ec;
-  if (fs::exists(dir / base, ec)) return dir / base;
-  std::string want = UpperAscii(base);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (UpperAscii(n) == want) return it->path();
-  }
-  return dir / base;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  const fs::path real = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? path : real;
 }
 
 void CheckDirectory(const fs::path& dir) {
@@ -312,20 +299,18 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
       break;
     }
     case OpenMode::Output: {
+      // A save through a link writes the file the link names.
+      path = ThroughLink(path);
       std::error_code ec;
       if (fs::is_directory(path, ec)) Fail(ErrorCode::BadFileName);
-      RemoveStaleReplacements(path);
       // Written beside the old file; it takes the old one's place only when closed normally.
-      static std::mt19937_64 rng{std::random_device{}()};
       fs::path tmp;
       int fd = -1;
-      for (int tries = 0; tries < 20 && fd < 0; ++tries) {
-        tmp = path.parent_path() /
-              ("." + path.filename().string() + ".new" + std::to_string(rng() % 1000000));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+      try {
+        fd = CreateTemporary(path, tmp);
+      } catch (const FileSetError& e) {
+        Fail(CodeOfErrno(e.err));
       }
-      if (fd < 0) Fail(CodeOfErrno(errno));
       // A read-only target is refused now, not when the replacement is put in place.
       if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
         int err = errno;
@@ -773,9 +758,12 @@ void Files::Close(int n) {
       err = errno;
     }
     if (ch->kind == Channel::DiskOut) {
-      if (ok && ::rename(ch->temporary.c_str(), ch->target.c_str()) != 0) {
-        ok = false;
-        err = errno;
+      if (ok) {
+        try {
+          PlaceTemporary(ch->temporary, ch->target);
+        } catch (const FileSetError& e) {
+          Fail(CodeOfErrno(e.err));
+        }
       }
       if (!ok) {
         ::unlink(ch->temporary.c_str());
@@ -823,6 +811,24 @@ void Files::Abandon(int n) {
       printer_->Close();
     } catch (const DosError&) {
     }
+  }
+}
+
+void Files::WriteSet(const std::vector<std::pair<std::string, std::string>>& namesAndBytes) {
+  std::vector<SetFile> set;
+  for (const auto& [name, bytes] : namesAndBytes) {
+    ParsedName p = Parse(places_, name);
+    if (p.kind != ParsedName::File) Fail(ErrorCode::BadFileName);
+    CheckDirectory(p.dir);
+    set.push_back({p.dir / p.base, bytes});
+  }
+  SetOptions o;
+  o.replace = true;
+  o.followLinks = true;
+  try {
+    WriteFileSet(set, o);
+  } catch (const FileSetError& e) {
+    Fail(e.err == EISDIR ? ErrorCode::BadFileName : CodeOfErrno(e.err));
   }
 }
 

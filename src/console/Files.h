@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gridel {
@@ -111,6 +112,11 @@ class Files {
   // Closes a channel without completing it (a replacement is dropped); never fails. For the
   // start of an operation that may be a retry of one that failed half-way.
   void Abandon(int channel);
+
+  // Writes whole files all or nothing (console/FileSet.h), replacing those of the names in any
+  // case, in the order given (the one whose presence announces the others last); a name that is
+  // a link writes the file the link names. Throws DosError; nothing is replaced then.
+  void WriteSet(const std::vector<std::pair<std::string, std::string>>& namesAndBytes);
 
   void Delete(const std::string& name);
   bool Exists(const std::string& name) const;

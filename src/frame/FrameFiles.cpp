@@ -1,5 +1,11 @@
 #include "frame/FrameFiles.h"
 
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "console/DosError.h"
+#include "console/FileName.h"
 #include "frame/ClueEditor.h"
 #include "frame/FrameModel.h"
 #include "shell/ErrorHandler.h"
@@ -10,38 +16,62 @@ namespace gridel {
 
 namespace {
 
-constexpr int kChannel = 2;
-
-// Writes one file as a whole: a retry starts it again, and a file given up is dropped, so the
-// previous file of that name stays in place unless the new one was completed.
-bool WriteFrameFile(Globals& g, const std::string& extension, bool blankLetters, int clueLines) {
-  const bool written = Attempt(g, [&] {
-    g.files.Abandon(kChannel);
-    g.files.Open(kChannel, g.DrivePrefix + g.FileName + extension, OpenMode::Output);
-    for (int r = 1; r <= g.Frame.FrameSize; ++r)
-      g.files.WriteLine(kChannel, FrameRowText(g, r, blankLetters));
-    for (int i = 1; i <= clueLines; ++i)
-      g.files.WriteLine(kChannel, g.Frame.Tables->ClueList.Trimmed(i));
-    g.files.Close(kChannel);
-  });
-  if (!written) g.files.Abandon(kChannel);
-  return written;
+// The file's text: the rows, letters as blanks if asked, then the first clue lines.
+std::string FrameFileText(const Globals& g, bool blankLetters, int clueLines) {
+  std::string text;
+  for (int r = 1; r <= g.Frame.FrameSize; ++r) text += FrameRowText(g, r, blankLetters) + "\r\n";
+  for (int i = 1; i <= clueLines; ++i)
+    text += std::string(g.Frame.Tables->ClueList.Trimmed(i)) + "\r\n";
+  return text;
 }
 
-void SaveFrame(Globals& g, int& n, bool complete) {
+// The files of one save are spelled alike: as one of them exists already, in any case, else as
+// the name was typed.
+std::string SaveSpelling(Globals& g) {
+  for (const char* extension : {".GRD", ".PUZ"}) {
+    const std::filesystem::path p = g.files.Resolve(g.DrivePrefix + g.FileName + extension);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found)
+      return p.stem().string();
+  }
+  return g.FileName;
+}
+
+// Writes the files of one save all or nothing (the puzzle before the frame, so that a frame
+// never appears without its puzzle): a retry starts afresh, and a write given up leaves the
+// old files as they were.
+bool WriteFrameFiles(Globals& g, const std::vector<std::pair<std::string, std::string>>& files) {
+  return Attempt(g, [&] {
+    // A name off the rule of GRIDEL's file names is refused as one the disk refuses.
+    if (!IsFileName(g.FileName)) throw DosError{ErrorCode::BadFileName};
+    const std::string base = SaveSpelling(g);
+    std::vector<std::pair<std::string, std::string>> named;
+    for (const auto& [extension, text] : files)
+      named.push_back({g.DrivePrefix + base + extension, text});
+    g.files.WriteSet(named);
+  });
+}
+
+void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode) {
   ClearStatusLine(g);
   g.FileName = LineInput(g, "Give name for this file (max 8 letters) ");
   if (g.FileName.empty()) return;
-  // A puzzle being solved and not yet complete goes straight back into its puzzle file.
-  if (complete || n == 0) {
-    if (!WriteFrameFile(g, ".GRD", false, 0)) return;
-    if (!complete) return;
+  // A puzzle being solved goes back into its puzzle file only, with the letters typed so far,
+  // complete or not: the frame file of that name holds the answers and is never touched. So
+  // does an incomplete frame with clues.
+  if (puzzleMode || (!complete && n > 0)) {
+    WriteFrameFiles(g, {{".PUZ", FrameFileText(g, false, n)}});
+    return;
   }
-  if (n == 0) {
-    ClueEditor(g, n);
-    if (n == 0) return;
+  const std::string frame = FrameFileText(g, false, 0);
+  if (complete && n > 0) {
+    WriteFrameFiles(g, {{".PUZ", FrameFileText(g, true, n)}, {".GRD", frame}});
+    return;
   }
-  WriteFrameFile(g, ".PUZ", complete, n);
+  if (!WriteFrameFiles(g, {{".GRD", frame}}) || !complete) return;
+  ClueEditor(g, n);
+  if (n == 0) return;
+  WriteFrameFiles(g, {{".PUZ", FrameFileText(g, true, n)}});
 }
 
 // The box characters come back on every way out, an unwinding error included.
@@ -91,7 +121,7 @@ std::string FrameRowText(const Globals& g, int r, bool blankLetters) {
   return row;
 }
 
-void SaveOrPrintFrame(Globals& g, int& mode) {
+void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode) {
   if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
   LineSetRestore restore{g};
   if (g.PlainLineSetRequested) SetLineSet(g, 0);
@@ -112,7 +142,7 @@ void SaveOrPrintFrame(Globals& g, int& mode) {
   if (mode == PrintMode)
     PrintFrame(g, n, complete);
   else
-    SaveFrame(g, n, complete);
+    SaveFrame(g, n, complete, puzzleMode);
   g.screen.SetColor(7, 0);
   g.screen.Clear();
 }

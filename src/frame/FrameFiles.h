@@ -18,8 +18,9 @@ int ClueLineCount(const Globals& g);
 std::string FrameRowText(const Globals& g, int r, bool blankLetters);
 
 // Mode 2 saves the frame (and a complete frame as a puzzle, with the clue editor when it has no
-// clues yet); mode 3 prints it. Leaves the screen cleared and the box characters selected.
-void SaveOrPrintFrame(Globals& g, int& mode);
+// clues yet; a puzzle being solved, puzzleMode, only as its puzzle file); mode 3 prints it.
+// Leaves the screen cleared and the box characters selected.
+void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode = false);
 
 // The print mode's work after the common preparation (numbering of a complete frame).
 void PrintFrame(Globals& g, int& n, bool complete);

@@ -182,9 +182,9 @@ bool LoadResults(Globals& g, EditorState& st, KeyCode&) {
   return false;
 }
 
-bool Save(Globals& g, EditorState&, KeyCode& key) {
+bool Save(Globals& g, EditorState& st, KeyCode& key) {
   int mode = SaveMode;
-  SaveOrPrintFrame(g, mode);
+  SaveOrPrintFrame(g, mode, st.PuzzleMode);
   key = Key::PgUp;
   return false;
 }
@@ -218,7 +218,11 @@ bool Symmetry(Globals&, EditorState& st, KeyCode&) {
 }
 
 bool Fill(Globals& g, EditorState& st, KeyCode&) {
-  FillFrame(g, st);
+  // A fill would solve the puzzle being solved.
+  if (st.PuzzleMode)
+    st.Notice.text = "No fill while a puzzle is solved: F9 fills frames";
+  else
+    FillFrame(g, st);
   return false;
 }
 

@@ -1,4 +1,5 @@
 // gridel fill: its outputs in both grid forms, its statuses and its messages.
+#include <algorithm>
 #include <map>
 
 #include "cli/CliFixture.h"
@@ -132,6 +133,9 @@ TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
   WriteFile(w.dir / "big.txt", std::string(22, '.') + "\n");
   WriteFile(w.dir / "short.grd", "   \r\n   \r\n");
   WriteFile(w.dir / "g.txt", "...\n");
+  fs::create_directory(w.dir / "sub");
+  WriteFile(w.dir / "huge.txt", "");
+  fs::resize_file(w.dir / "huge.txt", (16u << 20) + 1);
   const struct {
     Strings args;
     std::string message;
@@ -142,8 +146,14 @@ TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
       {{"ragged.txt"}, "gridel fill: ragged.txt: line 2: 4 cells where line 1 has 3"},
       {{"big.txt"}, "gridel fill: big.txt: 1 x 22 cells; a grid has at most 21 x 21"},
       {{"short.grd"}, "gridel fill: short.grd: 2 rows for a frame of 3 x 3"},
-      {{"none.txt"}, "gridel fill: none.txt: cannot be read"},
-      {{"g.txt", "--words", "none.txt"}, "gridel fill: none.txt: cannot be read"},
+      {{"none.txt"}, "gridel fill: none.txt: cannot be read: No such file or directory"},
+      {{"g.txt", "--words", "none.txt"},
+       "gridel fill: none.txt: cannot be read: No such file or directory"},
+      // Only regular files of a bounded size are read, the size checked before reading.
+      {{"sub"}, "gridel fill: sub: cannot be read: is a folder"},
+      {{"g.txt", "--words", "sub"}, "gridel fill: sub: cannot be read: is a folder"},
+      {{"/dev/zero"}, "gridel fill: /dev/zero: cannot be read: is not a regular file"},
+      {{"huge.txt"}, "gridel fill: huge.txt: cannot be read: is larger than 16 MiB"},
       {{"g.txt", "--min-score", "101"}, "gridel fill: --min-score 101: 0 to 100"},
       {{"g.txt", "--seed", "x"}, "gridel fill: --seed x: not a number"},
       {{"g.txt", "--count", "0"}, "gridel fill: --count 0: 1 to 100000"},
@@ -159,6 +169,50 @@ TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
     EXPECT_EQ(r.err, Strings{c.message});
     EXPECT_TRUE(r.raw.empty());
   }
+}
+
+// -o writes whole or not at all: a disk that takes nothing leaves the target as it was, and no
+// temporary is left behind.
+TEST(FillCommand, OutputThatCannotBeWrittenLeavesTheTargetAsItWas) {
+  FillWorld w;
+  const std::string frame = "   \r\n   \r\n   \r\n";
+  WriteFile(w.dir / "WORK.GRD", frame);
+  // SIGXFSZ ignored, so that the write fails instead of ending the program.
+  const std::string full = "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"'";
+  const CliRun r = w.Run({"WORK.GRD", "--words", "words.txt", "-o", "WORK.GRD", "--force"}, full);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(ReadFile(w.dir / "WORK.GRD"), frame);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(w.dir.path())) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (Strings{"WORK.GRD", "stderr.txt", "words.txt"}));
+}
+
+// A frame or puzzle file is replaced only with --force; a puzzle file keeps the clue lines of the
+// puzzle it was filled from; a link at the output is replaced, the file it names stays.
+TEST(FillCommand, OutputKeepsGridelFilesCluesAndLinkedFiles) {
+  FillWorld w;
+  const std::string clues = "     ACROSS\r\n1   Pet\r\n      DOWN\r\n1   Bovine\r\n";
+  WriteFile(w.dir / "S.PUZ", "   \r\n   \r\n   \r\n" + clues);
+  CliRun r = w.Run({"S.PUZ", "--words", "words.txt", "-o", "S.PUZ", "--min-score", "20"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, Strings{"gridel fill: S.PUZ is a GRIDEL file; --force replaces it"});
+  r = w.Run({"S.PUZ", "--words", "words.txt", "-o", "s.puz", "--min-score", "20", "--force"});
+  ASSERT_EQ(r.status, 0) << (r.err.empty() ? "" : r.err[0]);
+  const std::string puz = ReadFile(w.dir / "S.PUZ");
+  EXPECT_TRUE(puz == "CAT\r\nORE\r\nWED\r\n" + clues || puz == "COW\r\nARE\r\nTED\r\n" + clues)
+      << puz;
+  EXPECT_FALSE(fs::exists(w.dir / "s.puz"));
+
+  WriteFile(w.dir / "g.txt", "...\n...\n...\n");
+  WriteFile(w.dir / "named.txt", "kept\n");
+  fs::create_symlink("named.txt", w.dir / "link.txt");
+  r = w.Run({"g.txt", "--words", "words.txt", "-o", "link.txt", "--min-score", "20"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile(w.dir / "named.txt"), "kept\n");
+  EXPECT_FALSE(fs::is_symlink(w.dir / "link.txt"));
+  const std::string filled = ReadFile(w.dir / "link.txt");
+  EXPECT_TRUE(filled == "CAT\nORE\nWED\n" || filled == "COW\nARE\nTED\n") << filled;
 }
 
 }  // namespace

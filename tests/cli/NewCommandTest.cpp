@@ -63,5 +63,26 @@ TEST(NewCommand, AnExistingFrameIsKeptUnlessForced) {
   EXPECT_EQ(ReadFile(dir / "big.grd").size(), 9u * 11u);
 }
 
+// Twenty writers of one name at once: each waits for the one before, none takes the others'
+// temporaries for stale, and the frame is whole at the end with nothing left beside it.
+TEST(NewCommand, TwentyWritersAtOnceAllSucceed) {
+  TempDir dir;
+  const std::string one = "(" + Quoted(GRIDEL_BINARY) + " new nf --size 15 --force --dir " +
+                          Quoted(dir.path().string()) + " >/dev/null 2>&1; echo $?)";
+  std::string all;
+  for (int i = 0; i < 20; ++i) all += one + " & ";
+  std::string statuses;
+  FILE* p = popen((all + "wait").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  for (int c; (c = fgetc(p)) != EOF;)
+    if (c != '\n') statuses += static_cast<char>(c);
+  pclose(p);
+  EXPECT_EQ(statuses, std::string(20, '0'));
+  std::string expected;
+  for (int i = 0; i < 15; ++i) expected += std::string(15, ' ') + "\r\n";
+  EXPECT_EQ(ReadFile(dir / "NF.GRD"), expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
 }  // namespace
 }  // namespace gridel::test

@@ -2,6 +2,7 @@
 // an unterminated line, only regular files opened, bounded lines, the DOS end-of-file byte, and
 // the temporaries of an interrupted save.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "console/DosError.h"
@@ -132,9 +133,19 @@ TEST_F(FileSafety, EndOfTextByteEndsTheFileAsLastByteOrAtALineStart) {
   EXPECT_EQ(ReadAll("5LETTER.WLF", true), std::vector<std::string>{"pari"});
 }
 
+// Temporaries are .gridel-PID-TOKEN-NAME: those of a writer that is gone are removed by the next
+// save, those of a running writer (another save in progress) are left alone, and so is any
+// other name.
 TEST_F(FileSafety, TheNextSaveRemovesTheTemporariesOfAnInterruptedOne) {
-  for (const char* n :
-       {".frame.grd.new123456", ".FRAME.GRD.new7", ".frame.grd.newer", ".other.grd.new1"})
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  int status = 0;
+  waitpid(gone, &status, 0);
+  const std::string dead = ".gridel-" + std::to_string(gone);
+  const std::string alive = ".gridel-" + std::to_string(getpid()) + "-livelive-frame.grd";
+  for (const std::string& n :
+       {dead + "-abcdefgh-frame.grd", dead + "-abcdefgh-FRAME.GRD", dead + "-qwertyui-other.grd",
+        alive, std::string(".frame.grd.newer"), std::string(".gridel-x")})
     WriteFile(root / n, "half");
   files.Open(1, "frame.grd", OpenMode::Output);
   files.WriteLine(1, "done");
@@ -142,7 +153,7 @@ TEST_F(FileSafety, TheNextSaveRemovesTheTemporariesOfAnInterruptedOne) {
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(root.path())) left.push_back(e.path().filename());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".frame.grd.newer", ".other.grd.new1", "frame.grd"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".frame.grd.newer", alive, ".gridel-x", "frame.grd"}));
 }
 
 }  // namespace

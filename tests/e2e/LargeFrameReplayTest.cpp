@@ -54,7 +54,10 @@ TEST(LargeFrameReplay, NewFifteenMadeCluedSolvedAndPrinted) {
   auto puzzle = r.Snap(2);
   EXPECT_EQ(puzzle[24].substr(0, 6), "1   c1");
 
-  const std::string puz = ReadFile(dir / "big.PUZ");
+  // The files of one save are spelled alike: the puzzle file as the frame file gridel new wrote,
+  // whatever the case the name was typed in.
+  EXPECT_FALSE(fs::exists(dir / "big.PUZ"));
+  const std::string puz = ReadFile(dir / "BIG.PUZ");
   std::vector<std::string> solved(15, std::string(15, ' '));
   solved[0] = RowText(0);
   EXPECT_EQ(puz.substr(0, 17 * 15), Lines(solved));

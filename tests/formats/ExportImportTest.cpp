@@ -1,6 +1,11 @@
 // The export and import verbs: default names, what they refuse (each refusal leaves the
 // directory as it was), the name clash of NAME.PUZ and an Across Lite NAME.puz, and clues cut
 // to the clue editor's width.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "formats/AcrossLite.h"
 #include "formats/FormatCheckers.h"
 #include "formats/FormatsFixture.h"
@@ -377,6 +382,98 @@ TEST(Import, CutsLongCluesWithAWarningNamingEach) {
   const std::string puz = ReadFile(f.to / "long.PUZ");
   EXPECT_NE(puz.find("\r\n4   " + std::string(40, 'a') + " and mor\r\n"), std::string::npos);
   EXPECT_NE(puz.find("      DOWN\r\n1   Caf\x82 ?\r\n"), std::string::npos);
+}
+
+// One name rule for GRIDEL's files, the frame program's: 1 to 8 letters or digits.
+TEST(Import, NamesFollowTheOneRule) {
+  Foreign f;
+  const std::string file = f.Write("in.ipuz", f.ipuz.dump());
+  for (const std::string bad :
+       {"a\nb",
+        "a\x1b"
+        "b",
+        "a\\b", "a*b", "caf\xc3\xa9", ".hidden", "ninechars", "a.b", "a-b", "a b"})
+    ExpectRefused(f.to.path(), f.Import(file, {"--name", bad}), "1 to 8 letters or digits");
+  ExpectRefused(f.to.path(), f.Import(f.Write("my-puzzle.ipuz", f.ipuz.dump())),
+                "its name my-puzzle is not 1 to 8 letters or digits; --name NAME names");
+  EXPECT_EQ(Verb(f.Import(file, {"--name", "Ok2"})).status, 0);
+  EXPECT_EQ(Entries(f.to.path()), (std::vector<std::string>{"Ok2.GRD", "Ok2.PUZ"}));
+}
+
+// An Across Lite daily.puz is the input, never GRIDEL's puzzle file of that name in another
+// case; a GRIDEL file of the name that really exists gets the hint to use --name.
+TEST(Import, TheInputIsNeverAReasonToRefuse) {
+  Foreign f;
+  const fs::path input = f.to / "daily.puz";
+  WriteFile(input, f.puz);
+  const VerbRun r = Verb({"import", input.string(), "--dir", f.to.path().string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Entries(f.to.path()),
+            (std::vector<std::string>{"daily.GRD", "daily.PUZ", "daily.puz"}));
+  EXPECT_EQ(ReadFile(input), f.puz);
+  EXPECT_EQ(ReadFile(f.to / "daily.PUZ"), f.p.s.puz);
+  WriteFile(f.to / "daily.GRD", "mine\r\n");
+  ExpectRefused(f.to.path(), {"import", input.string(), "--dir", f.to.path().string()},
+                "daily.GRD exists; GRIDEL's files are never replaced (--name NAME gives");
+}
+
+// A pid no process has: a child's that has ended.
+pid_t GonePid() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return pid;
+}
+
+// An import killed between its two renames left the puzzle file and the frame file's
+// temporary; a retry finishes it. Temporaries of writers that are gone are removed, those of a
+// running writer stay.
+TEST(Import, ARetryFinishesAnInterruptedImport) {
+  Foreign f;
+  const std::string file = f.Write("in.ipuz", f.ipuz.dump());
+  const fs::path dir = f.to.path();
+  const std::string dead = ".gridel-" + std::to_string(GonePid());
+  WriteFile(dir / "IMP.PUZ", f.p.s.puz);
+  WriteFile(dir / (dead + "-abcdefgh-IMP.GRD"), f.p.s.grd);
+  const std::string puzPath = fs::absolute(dir / "IMP.PUZ").string();
+  const std::string grdPath = fs::absolute(dir / "IMP.GRD").string();
+  WriteFile(dir / (dead + "-abcdefgh"),
+            "gridel file set 1\n- " + std::to_string(puzPath.size()) + ":" + puzPath + "\n- " +
+                std::to_string(grdPath.size()) + ":" + grdPath + "\nend\n");
+  WriteFile(dir / (dead + "-zyxwvuts-NEWF.GRD"), "half");
+  const std::string alive = ".gridel-" + std::to_string(getpid()) + "-livelive-OTHER.GRD";
+  WriteFile(dir / alive, "in progress");
+  const VerbRun r = Verb(f.Import(file, {"--name", "IMP"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir / "IMP.GRD"), f.p.s.grd);
+  EXPECT_EQ(ReadFile(dir / "IMP.PUZ"), f.p.s.puz);
+  std::vector<std::string> all;
+  for (const auto& e : fs::directory_iterator(dir)) all.push_back(e.path().filename());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all, (std::vector<std::string>{alive, "IMP.GRD", "IMP.PUZ"}));
+}
+
+// Imports of imp and IMP at once (of two puzzles) are one after the other: one writes its pair,
+// the other is refused.
+TEST(Import, NamesAlikeButForCaseAreWrittenOneAfterTheOther) {
+  Foreign f;
+  const std::string one = f.Write("one.ipuz", f.ipuz.dump());
+  f.ipuz["clues"]["Across"][0]["clue"] = "Another clue";
+  const std::string two = f.Write("two.ipuz", f.ipuz.dump());
+  auto import = [&](const std::string& file, const std::string& name) {
+    return "(" + ShellQuoted(GRIDEL_BINARY) + " import " + ShellQuoted(file) + " --dir " +
+           ShellQuoted(f.to.path().string()) + " --name " + name + " 2>/dev/null; echo $?)";
+  };
+  for (int round = 0; round < 5; ++round) {
+    const std::string out =
+        ShellOutput(import(one, "imp") + " & " + import(two, "IMP") + " & wait");
+    std::string statuses = out;
+    std::sort(statuses.begin(), statuses.end());
+    EXPECT_EQ(statuses, "\n\n02") << round;
+    EXPECT_EQ(Entries(f.to.path()).size(), 2u) << round;
+    for (const auto& e : Entries(f.to.path())) fs::remove(f.to / e);
+  }
 }
 
 }  // namespace

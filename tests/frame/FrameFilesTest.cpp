@@ -149,6 +149,45 @@ TEST(SaveFrame, FileThatCannotBeCreatedEndsTheSave) {
   EXPECT_EQ(WorkFiles(w), std::vector<std::string>{"XW.GRD"});
 }
 
+// The name rule of GRIDEL's files holds at the save prompt: a name of more than 8 letters or
+// with other characters is refused as a bad name, and nothing is written.
+TEST(SaveFrame, ANameOffTheRuleIsABadName) {
+  for (const std::string name : {"toolongname", "a.b", "x-y", "caf\xc3\xa9"}) {
+    World w(name + "<Enter><snap>R");
+    SetGrid(w.g, kThreeWords);
+    SetClues(w.g, kClues);
+    ASSERT_FALSE(Save(w)) << name;
+    EXPECT_EQ(w.snaps[0].Text(11, 28, 8), "Bad name") << name;
+    EXPECT_TRUE(WorkFiles(w).empty()) << name;
+  }
+}
+
+// A frame file that is a link: the save writes the file the link names, and the link stays.
+TEST(SaveFrame, ThroughALinkWritesTheFileTheLinkNames) {
+  World w("XW<Enter>");
+  SetGrid(w.g, kThreeWords);
+  SetClues(w.g, kClues);
+  fs::create_directory(w.root / "kept");
+  WriteFile(w.root / "kept" / "REAL.GRD", "old frame\r\n");
+  fs::create_symlink(w.root / "kept" / "REAL.GRD", w.work() / "XW.GRD");
+  ASSERT_FALSE(Save(w));
+  EXPECT_TRUE(fs::is_symlink(w.work() / "XW.GRD"));
+  EXPECT_EQ(ReadFile(w.root / "kept" / "REAL.GRD"), kThreeWordsGrd);
+  EXPECT_EQ(ReadFile(w.work() / "XW.PUZ"), kThreeWordsPuz);
+  EXPECT_EQ(WorkFiles(w), (std::vector<std::string>{"XW.GRD", "XW.PUZ"}));
+}
+
+// The files of one save are spelled alike: as one of them exists already, else as typed.
+TEST(SaveFrame, TheFilesOfOneSaveAreSpelledAlike) {
+  World w("theme<Enter>");
+  SetGrid(w.g, kThreeWords);
+  SetClues(w.g, kClues);
+  WriteFile(w.work() / "THEME.GRD", "old frame\r\n");
+  ASSERT_FALSE(Save(w));
+  EXPECT_EQ(WorkFiles(w), (std::vector<std::string>{"THEME.GRD", "THEME.PUZ"}));
+  EXPECT_EQ(ReadFile(w.work() / "THEME.GRD"), kThreeWordsGrd);
+}
+
 TEST(RescueFile, EndingThroughTheErrorWindowWritesTheFrame) {
   const std::vector<std::string> rows = {"AB+  .", "      ", "CAT   ",
                                          "      ", "     +", "Z     "};
