@@ -62,7 +62,7 @@ TEST(SundayFrameReplay, TypedFilledCluedSavedPrintedAndExported) {
     }
 
   // Every word has its clue, numbers past 99 laid out as "100 text".
-  const std::string puz = ReadFile(dir / "sunday.PUZ");
+  const std::string puz = ReadFile(dir / "SUNDAY.PUZ");  // spelled as the frame file
   const puzzle::Slot& lastDown = words.down.back();
   EXPECT_NE(
       puz.find("\r\n" + std::to_string(lastDown.number) + " c" + std::to_string(count) + "\r\n"),
