@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/MainMenu.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/ListLines.h"
 
 using namespace gridel;
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // A verb for the shell prompt: no terminal, and its words are not the program's options.
   if (!args.empty() && IsCommandVerb(args[0])) {
+    // A large list's index, missing or stale, is made after the answer, without waiting.
+    ListLines::BuildInBackground() = true;
     return RunCommandVerb(args, Standard());
   }
   if (const std::string mistyped = MistypedVerb(args); !mistyped.empty()) {

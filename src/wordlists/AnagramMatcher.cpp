@@ -172,6 +172,7 @@ ScanEnd AnagramMatcher(const ListSource& src, const AnagramQuery& query,
         return onMatch(entry);
       });
   if (scan.stopped) end.lastLine.assign(scan.line);
+  lines.Finish();
   src.files.Abandon(kListChannel);
   return end;
 }

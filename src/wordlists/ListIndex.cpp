@@ -15,6 +15,10 @@
 #include <emmintrin.h>
 #endif
 
+// xxHash from its header alone (Debian's libxxhash-dev): nothing to link, static or not.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace gridel {
 
 // The file starts with this, in the byte order of the machine that wrote it (a cache, read
@@ -27,17 +31,23 @@ struct IndexHeader {
   uint64_t size;
   int64_t mtimeNs;
   uint64_t inode;
+  int64_t ctimeNs;
   uint64_t end;
   uint64_t blocks;
   uint64_t pathLength;
-  uint64_t keptWords;  // words kept whole for the rare letters
-  uint64_t hashed;     // words with the hash of their letters (every word, or none)
+  uint64_t keptWords;   // words kept whole for the rare letters
+  uint64_t hashed;      // words with the hash of their letters (every word, or none)
+  uint64_t listHash;    // of the list's bytes before end
+  uint64_t pagesHash;   // of the table of the pages' hashes
+  uint64_t headerHash;  // of this header with headerHash 0
 };
 
 namespace {
 
 constexpr char kMagic[4] = {'G', 'L', 'I', 'X'};
-constexpr uint32_t kVersion = 4;
+constexpr uint32_t kVersion = 5;
+// The index checks itself in pages of this many bytes, from the end of its header.
+constexpr size_t kPage = 4096;
 // A letter at a position has its words kept when fewer than one word in this many has it.
 constexpr uint64_t kRareShare = 256;
 constexpr uint32_t kNotKept = UINT32_MAX;
@@ -64,8 +74,11 @@ size_t RowsAt(const IndexHeader& h) {
   return WordsAt(h) + Pad8(h.blocks * h.n);
 }
 
-size_t HashesAt(const IndexHeader& h) {
+size_t BlockHashesAt(const IndexHeader& h) {
   return RowsAt(h) + 8 * RowWords(h.blocks) * h.n * ListIndex::kSlots;
+}
+size_t HashesAt(const IndexHeader& h) {
+  return BlockHashesAt(h) + 8 * h.blocks;
 }
 size_t KeptAt(const IndexHeader& h) {
   return HashesAt(h) + Pad8(2 * h.hashed);
@@ -74,13 +87,34 @@ size_t KeptWordsAt(const IndexHeader& h) {
   return KeptAt(h) + 8 * static_cast<size_t>(h.n) * ListIndex::kSlots;
 }
 
+// Where the pages end (and the table of their hashes starts), and how many there are.
+size_t BodyEnd(const IndexHeader& h) {
+  return KeptWordsAt(h) + Pad8(h.keptWords * h.n);
+}
+size_t Pages(const IndexHeader& h) {
+  return (BodyEnd(h) - sizeof(IndexHeader) + kPage - 1) / kPage;
+}
+
 // Byte size of a file with this header; 0 if it makes no sense.
 size_t FileSize(const IndexHeader& h) {
   if (h.n < 1 || h.n > 64 || h.blocks > (uint64_t{1} << 40) || h.pathLength > 4096 ||
       h.keptWords >= kNotKept || h.hashed > h.blocks * ListIndex::kBlockLines ||
       (h.hashed != 0 && h.hashed + ListIndex::kBlockLines <= h.blocks * ListIndex::kBlockLines))
     return 0;
-  return KeptWordsAt(h) + Pad8(h.keptWords * h.n);
+  return BodyEnd(h) + 8 * Pages(h);
+}
+
+uint64_t HeaderHash(IndexHeader h) {
+  h.headerHash = 0;
+  return XXH3_64bits(&h, sizeof h);
+}
+
+// The hashes of the pages of bytes [sizeof(IndexHeader), end) of a file.
+std::vector<uint64_t> PageHashes(std::string_view file, size_t end) {
+  std::vector<uint64_t> pages;
+  for (size_t at = sizeof(IndexHeader); at < end; at += kPage)
+    pages.push_back(XXH3_64bits(file.data() + at, std::min(kPage, end - at)));
+  return pages;
 }
 
 uint64_t Fnv1a(std::string_view s) {
@@ -135,14 +169,57 @@ ListStamp ListStamp::Of(const struct stat& st) {
   s.size = static_cast<uint64_t>(st.st_size);
   s.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   s.inode = static_cast<uint64_t>(st.st_ino);
+  s.ctimeNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return s;
 }
+
+// The builder's hash states: the whole list's, the block's being read, and the page of the
+// file being written.
+struct ListIndex::Builder::Hashing {
+  using State = std::unique_ptr<XXH3_state_t, decltype(&::XXH3_freeState)>;
+  static State NewState() {
+    State s(XXH3_createState(), XXH3_freeState);
+    if (!s) throw std::bad_alloc();
+    XXH3_64bits_reset(s.get());
+    return s;
+  }
+  State list = NewState(), block = NewState();
+  uint64_t nextBlock = 0;  // the block whose start the bytes reach next
+  uint64_t listHash = 0;
+  uint64_t written = 0;  // bytes put after the header's room
+  std::string page;      // the page being written
+  std::vector<uint64_t> pages;
+};
 
 ListIndex::Builder::Builder(int n)
     : n_(n),
       word_(static_cast<size_t>(n), ' '),
       rows_(static_cast<size_t>(n) * kSlots),
-      counts_(static_cast<size_t>(n) * kSlots) {}
+      counts_(static_cast<size_t>(n) * kSlots),
+      hashing_(std::make_unique<Hashing>()) {}
+
+ListIndex::Builder::~Builder() = default;
+
+void ListIndex::Builder::AddBytes(std::string_view bytes) {
+  Hashing& h = *hashing_;
+  XXH3_64bits_update(h.list.get(), bytes.data(), bytes.size());
+  for (;;) {
+    const uint64_t next = h.nextBlock < offsets_.size() ? offsets_[h.nextBlock] : UINT64_MAX;
+    if (next < bytesHashed_) {
+      bytesFit_ = false;  // a block started in bytes given before its line
+      return;
+    }
+    const size_t take = static_cast<size_t>(std::min<uint64_t>(bytes.size(), next - bytesHashed_));
+    if (h.nextBlock > 0) XXH3_64bits_update(h.block.get(), bytes.data(), take);
+    bytes.remove_prefix(take);
+    bytesHashed_ += take;
+    if (bytesHashed_ != next) return;
+    // Block nextBlock starts here: the one before it ends.
+    if (h.nextBlock > 0) blockHashes_.push_back(XXH3_64bits_digest(h.block.get()));
+    XXH3_64bits_reset(h.block.get());
+    ++h.nextBlock;
+  }
+}
 
 void ListIndex::Builder::Reserve(uint64_t listBytes) {
   // A line is two bytes at least.
@@ -223,6 +300,7 @@ std::string ListIndex::Builder::Header(const ListStamp& stamp, const std::string
   h.size = stamp.size;
   h.mtimeNs = stamp.mtimeNs;
   h.inode = stamp.inode;
+  h.ctimeNs = stamp.ctimeNs;
   h.end = end;
   h.blocks = blocks_;
   h.pathLength = path.size();
@@ -231,50 +309,76 @@ std::string ListIndex::Builder::Header(const ListStamp& stamp, const std::string
     h.hashed = linesAgain_;
   }
   // A second pass that saw other lines than the first (the list changed) has written hashes
-  // that fit no block.
+  // that fit no block; bytes that were not all hashed, or not after their lines, check none.
   if (linesAgain_ != 0 && linesAgain_ != lines_) return {};
+  if (!bytesFit_ || bytesHashed_ != end || blocksHashed_ != blocks_) return {};
   // Offsets are 32-bit: a list of 4 GiB or more is not indexed.
   if (end > UINT32_MAX || h.keptWords >= kNotKept || FileSize(h) == 0) return {};
+  // Every part must have been put, and the pages' table after them.
+  const Hashing& hashing = *hashing_;
+  if (sizeof h + hashing.written != BodyEnd(h) || hashing.pages.size() != Pages(h)) return {};
+  h.listHash = hashing.listHash;
+  h.pagesHash = XXH3_64bits(hashing.pages.data(), 8 * hashing.pages.size());
+  h.headerHash = HeaderHash(h);
   return std::string(reinterpret_cast<const char*>(&h), sizeof h);
 }
 
-namespace {
-
-bool PutBytes(const IndexSink& put, const void* p, size_t size) {
+bool ListIndex::Builder::Emit(const IndexSink& put, const void* p, size_t size) {
+  Hashing& h = *hashing_;
+  std::string_view bytes(static_cast<const char*>(p), size);
+  h.written += size;
+  while (!bytes.empty()) {
+    const size_t take = std::min(bytes.size(), kPage - h.page.size());
+    h.page.append(bytes.data(), take);
+    bytes.remove_prefix(take);
+    if (h.page.size() == kPage) {
+      h.pages.push_back(XXH3_64bits(h.page.data(), kPage));
+      h.page.clear();
+    }
+  }
   return put(std::string_view(static_cast<const char*>(p), size));
 }
 
-bool PutPad(const IndexSink& put, size_t size) {
+bool ListIndex::Builder::EmitPad(const IndexSink& put, size_t size) {
   static constexpr char kZeros[8] = {};
-  return PutBytes(put, kZeros, Pad8(size) - size);
+  return Emit(put, kZeros, Pad8(size) - size);
 }
 
-}  // namespace
-
-bool ListIndex::Builder::WriteBlocks(const std::string& path, const IndexSink& put) const {
+bool ListIndex::Builder::WriteBlocks(const std::string& path, const IndexSink& put) {
+  Hashing& hashing = *hashing_;
+  // The last block ends with the bytes.
+  if (blockHashes_.size() + 1 == blocks_ && hashing.nextBlock == blocks_)
+    blockHashes_.push_back(XXH3_64bits_digest(hashing.block.get()));
+  hashing.listHash = XXH3_64bits_digest(hashing.list.get());
+  blocksHashed_ = blockHashes_.size();
   const IndexHeader placeholder{};
-  bool ok = PutBytes(put, &placeholder, sizeof placeholder) &&
-            PutBytes(put, path.data(), path.size()) && PutPad(put, path.size());
+  bool ok =
+      put(std::string_view(reinterpret_cast<const char*>(&placeholder), sizeof placeholder)) &&
+      Emit(put, path.data(), path.size()) && EmitPad(put, path.size());
   uint32_t offsets[1024];
   for (size_t b = 0; ok && b < offsets_.size(); b += std::size(offsets)) {
     const size_t count = std::min(std::size(offsets), offsets_.size() - b);
     for (size_t i = 0; i < count; ++i) offsets[i] = static_cast<uint32_t>(offsets_[b + i]);
-    ok = PutBytes(put, offsets, 4 * count);
+    ok = Emit(put, offsets, 4 * count);
   }
-  ok = ok && PutPad(put, 4 * offsets_.size()) && PutBytes(put, words_.data(), words_.size()) &&
-       PutPad(put, words_.size());
-  for (const auto& row : rows_) ok = ok && PutBytes(put, row.data(), 8 * row.size());
-  return ok;
+  ok = ok && EmitPad(put, 4 * offsets_.size()) && Emit(put, words_.data(), words_.size()) &&
+       EmitPad(put, words_.size());
+  for (const auto& row : rows_) ok = ok && Emit(put, row.data(), 8 * row.size());
+  // A block without its hash (bytes not all given) gets 0; the header then refuses the index.
+  std::vector<uint64_t> hashes(blockHashes_);
+  hashes.resize(blocks_);
+  return ok && Emit(put, hashes.data(), 8 * hashes.size());
 }
 
 void ListIndex::Builder::ReleaseBlocks() {
   std::vector<uint64_t>().swap(offsets_);
   std::string().swap(words_);
   std::vector<std::vector<uint64_t>>().swap(rows_);
+  std::vector<uint64_t>().swap(blockHashes_);
 }
 
 bool ListIndex::Builder::WriteHashes(const IndexSink& put) {
-  const bool ok = PutBytes(put, hashes_.data(), 2 * hashes_.size());
+  const bool ok = Emit(put, hashes_.data(), 2 * hashes_.size());
   hashes_.clear();
   return ok;
 }
@@ -282,24 +386,29 @@ bool ListIndex::Builder::WriteHashes(const IndexSink& put) {
 bool ListIndex::Builder::WriteKept(const IndexSink& put) {
   const bool kept = Kept();
   uint64_t first = 0;
-  bool ok = WriteHashes(put) && PutPad(put, 2 * (kept ? linesAgain_ : 0));
+  bool ok = WriteHashes(put) && EmitPad(put, 2 * (kept ? linesAgain_ : 0));
   for (size_t pair = 0; pair < counts_.size(); ++pair) {
     uint32_t entry[2] = {static_cast<uint32_t>(first), kNotKept};
     if (kept && Rare(pair)) {
       entry[1] = static_cast<uint32_t>(rare_[pair].size() / word_.size());
       first += entry[1];
     }
-    ok = ok && PutBytes(put, entry, 8);
+    ok = ok && Emit(put, entry, 8);
   }
   for (size_t pair = 0; kept && pair < counts_.size(); ++pair)
-    if (Rare(pair)) ok = ok && PutBytes(put, rare_[pair].data(), rare_[pair].size());
-  return ok && PutPad(put, first * word_.size());
+    if (Rare(pair)) ok = ok && Emit(put, rare_[pair].data(), rare_[pair].size());
+  return ok && EmitPad(put, first * word_.size());
+}
+
+bool ListIndex::Builder::WriteSeal(const IndexSink& put) {
+  Hashing& h = *hashing_;
+  if (!h.page.empty()) h.pages.push_back(XXH3_64bits(h.page.data(), h.page.size()));
+  h.page.clear();
+  return put(std::string_view(reinterpret_cast<const char*>(h.pages.data()), 8 * h.pages.size()));
 }
 
 std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string& path,
                                        uint64_t end) {
-  const std::string header = Header(stamp, path, end);
-  if (header.empty()) return {};
   std::string out;
   const IndexSink put = [&](std::string_view part) {
     out += part;
@@ -307,18 +416,24 @@ std::string ListIndex::Builder::Finish(const ListStamp& stamp, const std::string
   };
   WriteBlocks(path, put);
   WriteKept(put);
+  WriteSeal(put);
+  const std::string header = Header(stamp, path, end);
+  if (header.empty()) return {};
   out.replace(0, header.size(), header);
   return out;
 }
 
 bool ListIndex::Attach(uint64_t size, int n, const ListStamp& stamp, const std::string& path) {
   IndexHeader h;
-  if (size < sizeof h || !ReadAt(0, &h, sizeof h)) return false;
+  if (size < sizeof h || !ReadRaw(0, &h, sizeof h)) return false;
   if (std::memcmp(h.magic, kMagic, 4) != 0 || h.version != kVersion ||
-      h.n != static_cast<uint32_t>(n) || h.blockLines != kBlockLines || FileSize(h) != size ||
-      h.size != stamp.size || h.mtimeNs != stamp.mtimeNs || h.inode != stamp.inode ||
+      HeaderHash(h) != h.headerHash || h.n != static_cast<uint32_t>(n) ||
+      h.blockLines != kBlockLines || FileSize(h) != size || h.size != stamp.size ||
+      h.mtimeNs != stamp.mtimeNs || h.inode != stamp.inode || h.ctimeNs != stamp.ctimeNs ||
       h.end > h.size || h.pathLength != path.size())
     return false;
+  bodyEnd_ = BodyEnd(h);
+  if (!ReadPageTable(bodyEnd_, Pages(h), h.pagesHash)) return false;
   std::string stored(path.size(), '\0');
   if (!ReadAt(sizeof h, stored.data(), stored.size()) || stored != path) return false;
   n_ = n;
@@ -328,6 +443,7 @@ bool ListIndex::Attach(uint64_t size, int n, const ListStamp& stamp, const std::
   offsetsAt_ = OffsetsAt(h);
   wordsAt_ = WordsAt(h);
   rowsAt_ = RowsAt(h);
+  blockHashesAt_ = BlockHashesAt(h);
   hashed_ = h.hashed;
   hashesAt_ = HashesAt(h);
   keptAt_ = KeptAt(h);
@@ -335,7 +451,46 @@ bool ListIndex::Attach(uint64_t size, int n, const ListStamp& stamp, const std::
   return true;
 }
 
-bool ListIndex::ReadAt(uint64_t at, void* to, size_t size) const {
+bool ListIndex::ReadPageTable(uint64_t at, uint64_t pages, uint64_t hash) {
+  pages_.resize(pages);
+  checked_.assign((pages + 63) / 64, 0);
+  return ReadRaw(at, pages_.data(), 8 * pages_.size()) &&
+         XXH3_64bits(pages_.data(), 8 * pages_.size()) == hash;
+}
+
+bool ListIndex::ReadAt(uint64_t at, void* to, size_t size) {
+  constexpr uint64_t kBody = sizeof(IndexHeader);
+  if (size == 0) return true;
+  if (at < kBody || at > bodyEnd_ || size > bodyEnd_ - at) {
+    damaged_ = true;
+    return false;
+  }
+  const uint64_t first = (at - kBody) / kPage, last = (at + size - 1 - kBody) / kPage;
+  bool checked = true;
+  for (uint64_t p = first; p <= last && checked; ++p) checked = (checked_[p / 64] >> (p % 64)) & 1;
+  if (checked && ReadRaw(at, to, size)) return true;
+  // The whole pages, each checked against its hash.
+  const uint64_t from = kBody + first * kPage,
+                 until = std::min(kBody + (last + 1) * kPage, bodyEnd_);
+  scratch_.resize(static_cast<size_t>(until - from));
+  if (checked || !ReadRaw(from, scratch_.data(), scratch_.size())) {
+    damaged_ = true;
+    return false;
+  }
+  for (uint64_t p = first; p <= last; ++p) {
+    const size_t begin = static_cast<size_t>((p - first) * kPage);
+    const size_t length = std::min(kPage, scratch_.size() - begin);
+    if (XXH3_64bits(scratch_.data() + begin, length) != pages_[p]) {
+      damaged_ = true;
+      return false;
+    }
+    checked_[p / 64] |= uint64_t{1} << (p % 64);
+  }
+  std::memcpy(to, scratch_.data() + (at - from), size);
+  return true;
+}
+
+bool ListIndex::ReadRaw(uint64_t at, void* to, size_t size) const {
   if (fd_ < 0) {
     if (at > owned_.size() || size > owned_.size() - at) return false;
     std::memcpy(to, owned_.data() + at, size);
@@ -467,13 +622,16 @@ std::vector<ListRange> ListIndex::RangesOf(const std::vector<uint64_t>& keep) {
         const uint64_t b = g * 64 + static_cast<uint64_t>(__builtin_ctzll(bits));
         // Offsets are checked where they are used: a damaged index reads the whole list.
         if (offsetOf(b) >= end_ || blockEnd(b) > end_ || blockEnd(b) <= offsetOf(b) ||
-            (!ranges.empty() && offsetOf(b) < ranges.back().end))
+            (!ranges.empty() && offsetOf(b) < ranges.back().end)) {
+          damaged_ = true;
           return whole;
+        }
         if (!ranges.empty() && ranges.back().end + kJoinGap >= offsetOf(b)) {
           // The next block, or one close by: one range goes on over the few lines between.
           ranges.back().end = blockEnd(b);
+          ranges.back().lastBlock = b;
         } else {
-          ranges.push_back({offsetOf(b), blockEnd(b), {}});
+          ranges.push_back({offsetOf(b), blockEnd(b), {}, b, b});
           seedAt.push_back(read_.size());
           read_.append(firsts, (b - from) * n, n);
         }
@@ -510,6 +668,85 @@ std::optional<std::string_view> ListIndex::Words(const LetterClauses& clauses) {
   read_.resize(fewest[1] * n);
   if (!ReadAt(keptWordsAt_ + fewest[0] * n, read_.data(), read_.size())) return std::nullopt;
   return read_;
+}
+
+namespace {
+
+// size bytes of the file open at fd from at; false when it has fewer.
+bool ReadFile(int fd, uint64_t at, char* to, size_t size) {
+  while (size > 0) {
+    const ssize_t got = ::pread(fd, to, size, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    to += got;
+    at += static_cast<uint64_t>(got);
+    size -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ListIndex::ListMatches(int fd, const std::vector<ListRange>& ranges) {
+  // A read takes the blocks of up to this many bytes (a larger block alone).
+  constexpr uint64_t kRead = 256 * 1024;
+  std::vector<uint64_t> stored;
+  std::vector<uint32_t> starts;
+  std::string bytes;
+  for (const ListRange& r : ranges) {
+    if (r.firstBlock == ListRange::kNoBlock) continue;  // the whole list: nothing to trust
+    if (r.lastBlock < r.firstBlock || r.lastBlock >= blocks_) return false;
+    const size_t count = static_cast<size_t>(r.lastBlock - r.firstBlock + 1);
+    stored.resize(count);
+    starts.resize(count);
+    if (!ReadAt(blockHashesAt_ + 8 * r.firstBlock, stored.data(), 8 * count) ||
+        !ReadAt(offsetsAt_ + 4 * r.firstBlock, starts.data(), 4 * count) || starts[0] != r.begin)
+      return false;
+    auto endOf = [&](size_t b) -> uint64_t { return b + 1 < count ? starts[b + 1] : r.end; };
+    for (size_t b = 0; b < count;) {
+      const uint64_t from = starts[b];
+      size_t e = b + 1;
+      while (e < count && endOf(e) - from <= kRead) ++e;
+      const uint64_t until = endOf(e - 1);
+      if (until <= from) return false;
+      bytes.resize(static_cast<size_t>(until - from));
+      if (!ReadFile(fd, from, bytes.data(), bytes.size())) return false;
+      for (; b < e; ++b) {
+        const uint64_t begin = starts[b], end = endOf(b);
+        if (end <= begin || begin < from || end > until ||
+            XXH3_64bits(bytes.data() + (begin - from), end - begin) != stored[b])
+          return false;
+      }
+    }
+  }
+  return true;
+}
+
+int& ListIndex::SettleSeconds() {
+  static int seconds = 2;
+  return seconds;
+}
+
+std::string ListIndex::Resealed(std::string bytes) {
+  IndexHeader h;
+  if (bytes.size() < sizeof h) return bytes;
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (FileSize(h) != bytes.size()) return bytes;
+  const std::vector<uint64_t> pages = PageHashes(bytes, BodyEnd(h));
+  std::memcpy(bytes.data() + BodyEnd(h), pages.data(), 8 * pages.size());
+  h.pagesHash = XXH3_64bits(pages.data(), 8 * pages.size());
+  h.headerHash = HeaderHash(h);
+  std::memcpy(bytes.data(), &h, sizeof h);
+  return bytes;
+}
+
+std::optional<ListIndex::MadeFor> ListIndex::HeaderOf(std::string_view bytes) {
+  IndexHeader h;
+  if (bytes.size() < sizeof h) return std::nullopt;
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (FileSize(h) == 0 || h.pathLength > bytes.size() - sizeof h) return std::nullopt;
+  return MadeFor{static_cast<int>(h.n), ListStamp{h.size, h.mtimeNs, h.inode, h.ctimeNs},
+                 std::string(bytes.substr(sizeof h, h.pathLength))};
 }
 
 std::filesystem::path IndexCacheDir() {

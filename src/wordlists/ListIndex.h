@@ -11,8 +11,14 @@
 // and not the list, whose blocks with such a word lie all over it. Every word has a 16-bit hash
 // of its letters there too, in file order, so that the anagrams of given letters read only the
 // few blocks with a word of the same hash. The index is a separate file
-// in the cache folder, stamped with the list's size, time and inode; a list that changed is
-// indexed again.
+// in the cache folder, stamped with the list's size, times (the change time too, which no
+// program can set back, so an edit hidden with touch -r still shows) and inode; a list that
+// changed is indexed again. It also holds a 64-bit hash (XXH3) of the list's bytes and of each
+// block's, made in the pass that reads the list: a search checks the bytes of the blocks it is
+// to read against them before it reads any, and reads the whole list when one differs. The
+// index checks itself as well: its header has a hash of its own, and every 4 KiB page of the
+// rest a hash in a table at its end, checked as the page is first read; a damaged index is
+// refused (and made again), never believed.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -30,6 +36,7 @@ struct ListStamp {
   uint64_t size = 0;
   int64_t mtimeNs = 0;
   uint64_t inode = 0;
+  int64_t ctimeNs = 0;  // the status change time, set by the system on every write
   static ListStamp Of(const struct stat& st);
   bool operator==(const ListStamp&) const = default;
 };
@@ -45,11 +52,15 @@ struct FixedLetter {
 using LetterClauses = std::vector<std::vector<FixedLetter>>;
 
 // Bytes [begin, end) of the list; seed is the whole word of the line at begin (none for a
-// range from the start of the list).
+// range from the start of the list). The blocks firstBlock to lastBlock lie in it, one after
+// the other (none for the whole list).
 struct ListRange {
+  static constexpr uint64_t kNoBlock = UINT64_MAX;
   uint64_t begin;
   uint64_t end;
   std::string_view seed;
+  uint64_t firstBlock = kNoBlock;
+  uint64_t lastBlock = 0;
 };
 
 // Takes the bytes of an index file part after part; false stops the writing.
@@ -65,10 +76,17 @@ class ListIndex {
   class Builder {
    public:
     explicit Builder(int n);
+    ~Builder();
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
     // Room for the tables of a list of this many bytes at most, taken at once: grown line by
     // line they would hold up to twice their size (room not written to costs no memory).
     void Reserve(uint64_t listBytes);
     void Add(std::string_view line, uint64_t offset);
+    // The list's bytes from its first on, in pieces, each after the lines it holds were added
+    // (the bytes of a block end where Add saw the next one start): they are hashed, the whole
+    // list and each block. All of them, up to the end the header names, before WriteBlocks.
+    void AddBytes(std::string_view bytes);
     // After the last Add: the same lines once more, from the first, for the words of the rare
     // letters. Without this second pass no letter's words are kept.
     void AddAgain(std::string_view line);
@@ -76,15 +94,17 @@ class ListIndex {
     // one piece; empty for a list too large to index.
     std::string Finish(const ListStamp& stamp, const std::string& path, uint64_t end);
     // The same in parts, so that the first pass's tables are written and let go before the
-    // second pass: WriteBlocks after the last Add (the header's room, the path, the blocks'
-    // offsets, first words and rows), then ReleaseBlocks; WriteKept after the last AddAgain;
-    // then the header over its room (empty: a list too large to index).
-    bool WriteBlocks(const std::string& path, const IndexSink& put) const;
+    // second pass: WriteBlocks after the last Add and AddBytes (the header's room, the path,
+    // the blocks' offsets, first words, rows and hashes), then ReleaseBlocks; WriteKept after
+    // the last AddAgain; WriteSeal (the hashes of the pages written); then the header over its
+    // room (empty: a list too large to index, or bytes that did not fit the lines).
+    bool WriteBlocks(const std::string& path, const IndexSink& put);
     void ReleaseBlocks();
     // The hashes of the second pass's words so far, put and let go: called now and then
     // during that pass, they are never all held. WriteKept puts the last of them first.
     bool WriteHashes(const IndexSink& put);
     bool WriteKept(const IndexSink& put);
+    bool WriteSeal(const IndexSink& put);
     std::string Header(const ListStamp& stamp, const std::string& path, uint64_t end) const;
 
    private:
@@ -93,6 +113,9 @@ class ListIndex {
     int Overlay(std::string_view line, bool& started);
     bool Rare(size_t pair) const;
     bool Kept() const;
+    // Puts bytes of the file after the header's room, hashed page by page on the way.
+    bool Emit(const IndexSink& put, const void* p, size_t size);
+    bool EmitPad(const IndexSink& put, size_t size);
 
     int n_;
     bool started_ = false, startedAgain_ = false;
@@ -104,6 +127,12 @@ class ListIndex {
     std::vector<uint64_t> counts_;             // words with each [pos * kSlots + slot]
     std::vector<std::string> rare_;            // their words, for the rare ones
     std::vector<uint16_t> hashes_;             // of the words' letters, not yet put
+    std::vector<uint64_t> blockHashes_;        // of each block's bytes, as they end
+    uint64_t bytesHashed_ = 0;                 // of the list, by AddBytes
+    uint64_t blocksHashed_ = 0;                // blocks whose hash WriteBlocks put
+    bool bytesFit_ = true;                     // the bytes came after the lines they hold
+    struct Hashing;                            // the hash states, and the pages' hashes
+    std::unique_ptr<Hashing> hashing_;
   };
 
   // An index in its file form (as Finish made it; empty for a list too large to index);
@@ -132,6 +161,26 @@ class ListIndex {
   // nullopt when it keeps none of them (or the index is damaged). Valid until the next call.
   std::optional<std::string_view> Words(const LetterClauses& clauses);
   uint64_t Blocks() const { return blocks_; }
+  // Whether the bytes of every block of the ranges, read from the list open at fd, are those
+  // the index was made from. Before a search reads a block it trusts the index's bits for.
+  bool ListMatches(int fd, const std::vector<ListRange>& ranges);
+  // Whether a part of the index read so far failed its check (or could not be read): what it
+  // gave is not to be used, and the index is to be made again.
+  bool Damaged() const { return damaged_; }
+  // A list changed less than this many seconds before it is read is not indexed yet: an edit
+  // within the same tick of the clock could leave its change time as it was.
+  static int& SettleSeconds();
+  // Bytes of an index file with its hashes made right for what they hold (for tests and the
+  // fuzz target, which reach past the checks so); bytes that are no index come back as given.
+  static std::string Resealed(std::string bytes);
+  // What the header of index bytes says they were made for (word length, list stamp, path);
+  // nullopt when they have no such header.
+  struct MadeFor {
+    int n;
+    ListStamp stamp;
+    std::string path;
+  };
+  static std::optional<MadeFor> HeaderOf(std::string_view bytes);
   // Rows of this many bytes in all or fewer are read at once: an anagram search takes dozens
   // of them.
   static size_t& RowsReadWhole();
@@ -139,10 +188,14 @@ class ListIndex {
  private:
   ListIndex() = default;
   bool Attach(uint64_t size, int n, const ListStamp& stamp, const std::string& path);
+  bool ReadPageTable(uint64_t at, uint64_t pages, uint64_t hash);
+  // size bytes of the file from at, unchecked.
+  bool ReadRaw(uint64_t at, void* to, size_t size) const;
   // The ranges of the blocks whose bits are set.
   std::vector<ListRange> RangesOf(const std::vector<uint64_t>& keep);
-  // size bytes of the file from at; false when it has fewer.
-  bool ReadAt(uint64_t at, void* to, size_t size) const;
+  // size bytes of the file from at, each page they lie in checked against its hash when first
+  // read; false (and Damaged()) when one fails or the file has fewer.
+  bool ReadAt(uint64_t at, void* to, size_t size);
 
   std::string owned_;  // the file's bytes, or
   int fd_ = -1;        // the file open
@@ -152,7 +205,12 @@ class ListIndex {
   uint64_t keptCount_ = 0;
   uint64_t hashed_ = 0;
   // Where the parts start in the file.
-  uint64_t offsetsAt_ = 0, wordsAt_ = 0, rowsAt_ = 0, hashesAt_ = 0, keptAt_ = 0, keptWordsAt_ = 0;
+  uint64_t offsetsAt_ = 0, wordsAt_ = 0, rowsAt_ = 0, blockHashesAt_ = 0, hashesAt_ = 0,
+           keptAt_ = 0, keptWordsAt_ = 0, bodyEnd_ = 0;
+  std::vector<uint64_t> pages_;    // the hash of each page after the header
+  std::vector<uint64_t> checked_;  // one bit a page: checked already
+  std::string scratch_;            // whole pages, read to be checked
+  bool damaged_ = false;
   std::string read_;  // the words or seeds handed out last
 };
 

@@ -72,6 +72,7 @@ ScanEnd ScanWordList(const ListSource& src, std::string_view pattern, const Matc
         return onMatch(std::string_view(word, static_cast<size_t>(n)));
       });
   if (scan.stopped) end.lastLine.assign(scan.line);
+  lines.Finish();
   close();
   return end;
 }

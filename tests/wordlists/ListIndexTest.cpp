@@ -1,7 +1,9 @@
 // The list index against a plain expansion of the whole list: the parts it names, each read
 // from its seed word on, must hold every word that has the fixed letters, in file order, and the
 // words it keeps for a rare letter must be exactly the words with that letter.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +45,14 @@ std::vector<Line> Split(const std::string& text, uint64_t& end) {
   return lines;
 }
 
-// Both passes, as the search makes an index; with again false only the first.
-std::string Build(const std::vector<Line>& lines, int n, uint64_t end, const ListStamp& stamp,
-                  const std::string& path = "/lists/7LETTER.WLF", bool again = true) {
+// Both passes, as the search makes an index (the bytes of the list hashed after the first);
+// with again false only the first.
+std::string Build(const std::string& text, const std::vector<Line>& lines, int n, uint64_t end,
+                  const ListStamp& stamp, const std::string& path = "/lists/7LETTER.WLF",
+                  bool again = true) {
   ListIndex::Builder b(n);
   for (const Line& l : lines) b.Add(l.text, l.offset);
+  b.AddBytes(std::string_view(text).substr(0, end));
   if (again)
     for (const Line& l : lines) b.AddAgain(l.text);
   return b.Finish(stamp, path, end);
@@ -125,7 +130,8 @@ struct RandomIndexed {
       : text(RandomList(rng, n, words, sorted)),
         lines(Split(text, end)),
         stamp{text.size(), 5678, 9},
-        index(ListIndex::FromBytes(Build(lines, n, end, stamp), n, stamp, "/lists/7LETTER.WLF")) {}
+        index(ListIndex::FromBytes(Build(text, lines, n, end, stamp), n, stamp,
+                                   "/lists/7LETTER.WLF")) {}
 };
 
 TEST(ListIndex, RangesHoldEveryFittingWordInOrder) {
@@ -216,9 +222,9 @@ TEST(ListIndex, AnagramRangesHoldEveryWordOfTheLetters) {
         }
         EXPECT_FALSE(index->AnagramRanges(std::string(static_cast<size_t>(n) + 1, 'A')));
         // An index made in one pass has no hashes: the search takes the blocks' letters.
-        auto once =
-            ListIndex::FromBytes(Build(lines, n, list.end, list.stamp, "/lists/7LETTER.WLF", false),
-                                 n, list.stamp, "/lists/7LETTER.WLF");
+        auto once = ListIndex::FromBytes(
+            Build(list.text, lines, n, list.end, list.stamp, "/lists/7LETTER.WLF", false), n,
+            list.stamp, "/lists/7LETTER.WLF");
         ASSERT_TRUE(once);
         EXPECT_FALSE(once->AnagramRanges(all[0]));
       }
@@ -231,6 +237,7 @@ TEST(ListIndex, ASecondPassOverOtherLinesMakesNoIndex) {
   const std::vector<Line> lines = {{"abcd", 0}, {"e", 6}, {"fg", 9}};
   ListIndex::Builder b(4);
   for (const Line& l : lines) b.Add(l.text, l.offset);
+  b.AddBytes("abcd\r\ne\r\nfg\r\n");
   b.AddAgain("abcd");
   b.AddAgain("e");  // the list lost a line between the passes
   EXPECT_EQ(b.Finish({13, 1, 1}, "/l/4LETTER.WLF", 13), "");
@@ -247,7 +254,8 @@ TEST(ListIndex, AFixedFirstLetterKeepsOnlyItsSection) {
   uint64_t end = 0;
   const auto lines = Split(text, end);
   const ListStamp stamp{text.size(), 1, 1};
-  auto index = ListIndex::FromBytes(Build(lines, 5, end, stamp), 5, stamp, "/lists/7LETTER.WLF");
+  auto index =
+      ListIndex::FromBytes(Build(text, lines, 5, end, stamp), 5, stamp, "/lists/7LETTER.WLF");
   ASSERT_TRUE(index);
   const auto ranges = index->Ranges({{{1, 'M'}}});
   ASSERT_EQ(ranges.size(), 1u);
@@ -291,8 +299,8 @@ TEST(ListIndex, KeptWordsAreEveryWordWithTheRareLetter) {
       uint64_t end = 0;
       const auto lines = Split(text, end);
       const ListStamp stamp{text.size(), 3, 4};
-      auto index = ListIndex::FromBytes(Build(lines, n, end, stamp, "/l/7LETTER.WLF"), n, stamp,
-                                        "/l/7LETTER.WLF");
+      auto index = ListIndex::FromBytes(Build(text, lines, n, end, stamp, "/l/7LETTER.WLF"), n,
+                                        stamp, "/l/7LETTER.WLF");
       ASSERT_TRUE(index);
       int kept = 0;
       for (int pos = 1; pos <= n; ++pos) {
@@ -319,8 +327,8 @@ TEST(ListIndex, KeptWordsAreEveryWordWithTheRareLetter) {
       EXPECT_GT(kept, 5 * n);
       EXPECT_FALSE(index->Words({{{1, 'A'}}}));
       // An index made in one pass keeps no words; its blocks still find them.
-      auto once = ListIndex::FromBytes(Build(lines, n, end, stamp, "/l/7LETTER.WLF", false), n,
-                                       stamp, "/l/7LETTER.WLF");
+      auto once = ListIndex::FromBytes(Build(text, lines, n, end, stamp, "/l/7LETTER.WLF", false),
+                                       n, stamp, "/l/7LETTER.WLF");
       ASSERT_TRUE(once);
       EXPECT_FALSE(once->Words({{{n, 'Z'}}}));
       const auto ranges = once->Ranges({{{n, 'Z'}}});
@@ -334,10 +342,13 @@ TEST(ListIndex, StaleOrForeignIndexIsRefused) {
   uint64_t end = 0;
   const auto lines = Split(text, end);
   const ListStamp stamp{text.size(), 100, 7};
-  const std::string bytes = Build(lines, 4, end, stamp);
+  const std::string bytes = Build(text, lines, 4, end, stamp);
   EXPECT_TRUE(ListIndex::FromBytes(bytes, 4, stamp, "/lists/7LETTER.WLF"));
   ListStamp changed = stamp;
   changed.mtimeNs = 101;
+  EXPECT_FALSE(ListIndex::FromBytes(bytes, 4, changed, "/lists/7LETTER.WLF"));
+  changed = stamp;
+  changed.ctimeNs = 1;  // written to since, whatever its time says
   EXPECT_FALSE(ListIndex::FromBytes(bytes, 4, changed, "/lists/7LETTER.WLF"));
   changed = stamp;
   changed.size += 6;  // a word added at the end
@@ -351,6 +362,82 @@ TEST(ListIndex, StaleOrForeignIndexIsRefused) {
   EXPECT_FALSE(ListIndex::FromBytes(bad, 4, stamp, "/lists/7LETTER.WLF"));
 }
 
+// Reads every part of an index: the rows, the offsets and first words of every block, the
+// letters' hashes, every kept word and the blocks' hashes (against the list at fd).
+void ReadEveryPart(ListIndex& index, int n, int fd) {
+  const std::vector<ListRange> all = index.Ranges({});
+  for (int pos = 1; pos <= n; ++pos)
+    for (unsigned code = 'A'; code <= 'Z'; ++code) {
+      index.Ranges({{{pos, code}}});
+      index.Words({{{pos, code}}});
+    }
+  index.AnagramRanges(std::string(static_cast<size_t>(n), 'E'));
+  index.ListMatches(fd, all);
+}
+
+// Any byte of an index changed is seen: the index is refused when opened, or the part it lies in
+// fails its check when read (and gives nothing to trust).
+TEST(ListIndex, EveryChangedByteOfAnIndexIsSeen) {
+  std::mt19937 rng(31);
+  const RandomIndexed list(rng, 5, 3000, true);
+  TempDir dir;
+  WriteFile(dir / "5LETTER.WLF", list.text);
+  const int fd = ::open((dir / "5LETTER.WLF").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const std::string made = Build(list.text, list.lines, 5, list.end, list.stamp);
+  {
+    auto sound = ListIndex::FromBytes(made, 5, list.stamp, "/lists/7LETTER.WLF");
+    ASSERT_TRUE(sound);
+    ReadEveryPart(*sound, 5, fd);
+    EXPECT_FALSE(sound->Damaged());
+  }
+  int seen = 0, tried = 0;
+  for (size_t at = 0; at < made.size(); at += 5, ++tried) {
+    std::string bytes = made;
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << (at % 8)));
+    auto index = ListIndex::FromBytes(bytes, 5, list.stamp, "/lists/7LETTER.WLF");
+    if (index) ReadEveryPart(*index, 5, fd);
+    if (!index || index->Damaged())
+      ++seen;
+    else
+      ADD_FAILURE() << "byte " << at << " of " << made.size() << " changed, unseen";
+  }
+  EXPECT_EQ(seen, tried);
+  ::close(fd);
+}
+
+// The blocks a search is to read are checked against the list's bytes: a changed byte in one
+// of them is seen, one elsewhere is not looked at.
+TEST(ListIndex, TheBlocksToBeReadAreCheckedAgainstTheList) {
+  std::mt19937 rng(32);
+  const RandomIndexed list(rng, 7, 5000, true);
+  ASSERT_TRUE(list.index);
+  const std::vector<ListRange> ranges = list.index->Ranges({{{1, 'M'}}});
+  ASSERT_FALSE(ranges.empty());
+  ASSERT_GT(ranges[0].begin, 0u);
+  TempDir dir;
+  const auto file = dir / "7LETTER.WLF";
+  auto matches = [&](const std::string& text) {
+    WriteFile(file, text);
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const bool same = list.index->ListMatches(fd, ranges);
+    ::close(fd);
+    return same;
+  };
+  EXPECT_TRUE(matches(list.text));
+  for (const uint64_t at :
+       {ranges[0].begin, ranges.back().end - 1, (ranges[0].begin + ranges[0].end) / 2}) {
+    std::string text = list.text;
+    text[at] = text[at] == 'x' ? 'y' : 'x';
+    EXPECT_FALSE(matches(text)) << at;
+  }
+  std::string elsewhere = list.text;
+  elsewhere[0] = elsewhere[0] == 'x' ? 'y' : 'x';  // before the first range
+  EXPECT_TRUE(matches(elsewhere));
+  EXPECT_FALSE(matches(list.text.substr(0, ranges.back().end - 1)));  // cut short
+  EXPECT_FALSE(list.index->Damaged());
+}
+
 TEST(ListIndex, WrittenAndReadBack) {
   TempDir dir;
   const std::string text = Lines({"abcd", "e", "fg"});
@@ -358,7 +445,7 @@ TEST(ListIndex, WrittenAndReadBack) {
   const auto lines = Split(text, end);
   const ListStamp stamp{text.size(), 100, 7};
   const auto file = IndexFileFor(dir / "cache", "/lists/4LETTER.WLF");
-  ASSERT_TRUE(WriteIndexFile(file, Build(lines, 4, end, stamp, "/lists/4LETTER.WLF")));
+  ASSERT_TRUE(WriteIndexFile(file, Build(text, lines, 4, end, stamp, "/lists/4LETTER.WLF")));
   auto index = ListIndex::Open(file, 4, stamp, "/lists/4LETTER.WLF");
   ASSERT_TRUE(index);
   const auto ranges = index->Ranges({{{4, 'G'}}});
