@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev
-          libcairo2-dev fonts-dejavu-core nlohmann-json3-dev)
+          libcairo2-dev fonts-dejavu-core nlohmann-json3-dev libxxhash-dev)
 cmd=${1:-run}
 case "$cmd" in
   # The manual pages are checked with groff and man-db; the exports are read back with
