@@ -11,6 +11,8 @@ constexpr int kKeyCtrlHome = KEY_MAX + 1;
 constexpr int kKeyCtrlEnd = KEY_MAX + 2;
 constexpr int kKeyShiftF7 = KEY_MAX + 3;
 constexpr int kKeyCtrlF1 = KEY_MAX + 4;
+constexpr int kKeyShiftF2 = KEY_MAX + 5;
+constexpr int kKeyShiftF9 = KEY_MAX + 6;
 
 constexpr KeySequence kExtra[] = {
     {"\033[1;5H", kKeyCtrlHome}, {"\033[1;5F", kKeyCtrlEnd},  {"\033[7^", kKeyCtrlHome},
@@ -22,6 +24,8 @@ constexpr KeySequence kExtra[] = {
     {"\033[13~", KEY_F(3)},      {"\033[14~", KEY_F(4)},      {"\033OP", KEY_F(1)},
     {"\033OQ", KEY_F(2)},        {"\033OR", KEY_F(3)},        {"\033OS", KEY_F(4)},
     {"\033[[A", KEY_F(1)},       {"\033[[C", KEY_F(3)},       {"\033[[E", KEY_F(5)},
+    {"\033[1;2Q", kKeyShiftF2},  {"\033[12;2~", kKeyShiftF2}, {"\033[12$", kKeyShiftF2},
+    {"\033[20;2~", kKeyShiftF9}, {"\033[20$", kKeyShiftF9},   {"\033[24~", KEY_F(12)},
 };
 
 struct CursesKey {
@@ -40,9 +44,14 @@ constexpr CursesKey kKeys[] = {
     {KEY_F(8), Key::F8},
     {KEY_F(9), Key::F9},
     {KEY_F(10), Key::F10},
+    {KEY_F(12), Key::F12},
+    {KEY_F(14), Key::ShiftF2},  // xterm: Shift+F2 as F14
     {KEY_F(19), Key::ShiftF7},  // xterm: Shift+F7 as F19
+    {KEY_F(21), Key::ShiftF9},  // xterm: Shift+F9 as F21
     {KEY_F(25), Key::CtrlF1},   // xterm: Ctrl+F1 as F25
     {kKeyShiftF7, Key::ShiftF7},
+    {kKeyShiftF2, Key::ShiftF2},
+    {kKeyShiftF9, Key::ShiftF9},
     {kKeyCtrlF1, Key::CtrlF1},
     {kKeyCtrlHome, Key::CtrlHome},
     {kKeyCtrlEnd, Key::CtrlEnd},

@@ -2,11 +2,14 @@
 
 namespace gridel {
 
-std::string EnterLine(Screen& screen, Frontend& frontend, std::string_view prompt) {
+std::string EnterLine(Screen& screen, Frontend& frontend, std::string_view prompt,
+                      std::string_view initial) {
   screen.Write(prompt);
   const int startRow = screen.Row();
   const int startCol = screen.Col();
   std::string text;
+  for (char c : initial)
+    if (startCol + static_cast<int>(text.size()) < Screen::kCols) text += c;
   auto redraw = [&](size_t oldSize) {
     screen.Locate(startRow, startCol);
     screen.Write(text);
@@ -14,6 +17,7 @@ std::string EnterLine(Screen& screen, Frontend& frontend, std::string_view promp
     for (size_t i = text.size(); i < oldSize; ++i) screen.Put(' ');
     screen.Locate(startRow, col);
   };
+  if (!text.empty()) redraw(0);
   screen.ShowCursor(true);
   for (;;) {
     KeyCode k = frontend.WaitKey(screen);

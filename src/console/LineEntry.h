@@ -8,6 +8,8 @@
 
 namespace gridel {
 
-std::string EnterLine(Screen& screen, Frontend& frontend, std::string_view prompt);
+// initial: the text offered, shown after the prompt and edited like typed text.
+std::string EnterLine(Screen& screen, Frontend& frontend, std::string_view prompt,
+                      std::string_view initial = {});
 
 }  // namespace gridel

@@ -5,6 +5,7 @@
 #include "console/DosError.h"
 #include "console/Frontend.h"
 #include "fill/Filler.h"
+#include "frame/FillLists.h"
 #include "shell/GetKey.h"
 #include "shell/ScreenLists.h"
 #include "wordlists/ListFormat.h"
@@ -17,6 +18,8 @@ namespace {
 
 // A fill that has not finished by then is given up.
 constexpr double kFrameFillTimeout = 30;
+// After a proof that no fill exists, each search at a lower minimum is given this long.
+constexpr double kLowerMinimumSeconds = 4;
 
 void Status(Globals& g, const std::string& text) {
   ClearStatusLine(g);
@@ -24,6 +27,31 @@ void Status(Globals& g, const std::string& text) {
   g.screen.Write(text.substr(0, 79));
   g.Working();
 }
+
+// "Filled: 78 words, lowest LATRIA 25; 3 theme entries kept".
+std::string FilledMessage(const fill::Grid& before, const fill::Grid& after,
+                          const fill::WordIndex& index, int given) {
+  int words = 0, lowest = 101;
+  std::string weakest;
+  for (const fill::Slot& s : fill::FindSlots(before)) {
+    ++words;
+    if (fill::SlotText(before, s).find(fill::kOpen) == std::string::npos) continue;
+    const std::string word = fill::SlotText(after, s);
+    const int score = index.ScoreOf(word);
+    if (score < lowest) {
+      lowest = score;
+      weakest = word;
+    }
+  }
+  std::string text = "Filled: " + std::to_string(words) + " words";
+  if (!weakest.empty()) text += ", lowest " + weakest + " " + std::to_string(lowest);
+  if (given > 0)
+    text +=
+        "; " + std::to_string(given) + (given == 1 ? " theme entry kept" : " theme entries kept");
+  return text;
+}
+
+}  // namespace
 
 fill::Grid GridOf(const Globals& g) {
   const int n = g.Frame.FrameSize;
@@ -36,12 +64,12 @@ fill::Grid GridOf(const Globals& g) {
   return grid;
 }
 
-// The words of every length that a slot with open cells has; false (and the reason on row 25
-// after the key) when a list cannot be read.
-bool IndexFor(Globals& g, EditorState& st, const fill::Grid& grid, fill::WordIndex& index) {
+bool IndexFor(Globals& g, EditorState& st, const fill::Grid& grid, const fill::FillOptions& opt,
+              bool every, fill::WordIndex& index, const std::string& what) {
   std::set<int> lengths;
   for (const fill::Slot& s : fill::FindSlots(grid))
-    if (fill::SlotText(grid, s).find(fill::kOpen) != std::string::npos) lengths.insert(s.length);
+    if (every || fill::SlotText(grid, s).find(fill::kOpen) != std::string::npos)
+      lengths.insert(s.length);
   for (int n : lengths) {
     std::string name = std::to_string(n) + "LETTER" + g.WordListExtension;
     try {
@@ -51,29 +79,41 @@ bool IndexFor(Globals& g, EditorState& st, const fill::Grid& grid, fill::WordInd
                           [&](size_t line) { return ScoreOf(list->scores, line); });
     } catch (const DosError& e) {
       g.files.Abandon(1);
-      st.Notice.text = "No fill: " + g.DrivePrefix + name + " cannot be read (error " +
-                       std::to_string(e.code) + ")";
+      st.Notice.text =
+          what + g.DrivePrefix + name + " cannot be read (error " + std::to_string(e.code) + ")";
       return false;
     } catch (const FormatError& e) {
-      st.Notice.text = "No fill: " + g.DrivePrefix + name + " line " + std::to_string(e.line) +
+      st.Notice.text = what + g.DrivePrefix + name + " line " + std::to_string(e.line) +
                        " is not a word-list line";
       return false;
     }
   }
+  for (const std::string& w : opt.preferred)
+    if (lengths.count(static_cast<int>(w.size()))) index.Add(w, 0);
   index.Finish();
   return true;
 }
 
-}  // namespace
+int SessionMinScore(const Globals& g) {
+  return g.Frame.FillMinScore < 0 ? kDefaultMinScore : g.Frame.FillMinScore;
+}
+
+fill::FillOptions SteeredOptions(Globals& g) {
+  fill::FillOptions opt;
+  opt.minScore = SessionMinScore(g);
+  // A list that cannot be read steers nothing; the fill goes on without it.
+  if (auto banned = ReadWordSet(NeverUsePath())) opt.banned = std::move(*banned);
+  if (auto preferred = ReadWordSet(PreferredPath())) opt.preferred = std::move(*preferred);
+  return opt;
+}
 
 std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
   Status(g, "Filling the frame: reading the word lists   (Esc stops)");
   const fill::Grid grid = GridOf(g);
+  fill::FillOptions opt = SteeredOptions(g);
   fill::WordIndex index;
-  if (!IndexFor(g, st, grid, index)) return {};
-
-  fill::FillOptions opt;
-  opt.minScore = kDefaultMinScore;
+  if (!IndexFor(g, st, grid, opt, false, index, "No fill: ")) return {};
+  opt.lowerMinimumSeconds = kLowerMinimumSeconds;
   // Each F9 of a visit tries other words first.
   opt.seed = static_cast<uint64_t>(++st.FillRuns);
   opt.timeoutSeconds = kFrameFillTimeout;
@@ -91,7 +131,7 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
     return {};
   }
   if (r.status != fill::FillStatus::Filled) {
-    st.Notice.text = "No fill: " + r.reason;
+    st.Notice.text = ("No fill: " + fill::NoFillMessage(r)).substr(0, 79);
     return {};
   }
   std::vector<FilledCell> changed;
@@ -103,7 +143,7 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
       PutCell(g, letter, row, col);
       changed.push_back({row, col, letter});
     }
-  st.Notice.text = "Frame filled: Ctrl+Z takes the fill back";
+  st.Notice.text = FilledMessage(grid, filled, index, r.givenEntries).substr(0, 79);
   return changed;
 }
 

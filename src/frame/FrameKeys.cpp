@@ -5,6 +5,7 @@
 #include "frame/AddedKeysPage.h"
 #include "frame/ClueEditor.h"
 #include "frame/FillFrame.h"
+#include "frame/FillKeys.h"
 #include "frame/FrameFiles.h"
 #include "frame/SlotCheck.h"
 #include "frame/SlotSearch.h"
@@ -226,6 +227,31 @@ bool Fill(Globals& g, EditorState& st, KeyCode&) {
   return false;
 }
 
+bool MinimumScore(Globals& g, EditorState& st, KeyCode&) {
+  AskMinimumScore(g, st);
+  return false;
+}
+
+bool FillEntries(Globals& g, EditorState& st, KeyCode&) {
+  ShowFillEntries(g, st);
+  return false;
+}
+
+bool ViableWords(Globals& g, EditorState& st, KeyCode&) {
+  ShowViableWords(g, st);
+  return false;
+}
+
+bool BanWord(Globals& g, EditorState& st, KeyCode&) {
+  BanWordAtCursor(g, st);
+  return false;
+}
+
+bool EmptyWord(Globals& g, EditorState& st, KeyCode&) {
+  EmptyWordAtCursor(g, st);
+  return false;
+}
+
 bool Undo(Globals& g, EditorState& st, KeyCode&) {
   if (st.History.Undo(g, st.CursorRow, st.CursorCol)) st.ClueNumber = 0;
   return false;
@@ -268,6 +294,11 @@ constexpr FrameKey kKeys[] = {
     {{Key::F2}, CheckSlots, "F2", "show in red the slots no word can fill"},
     {{Key::F6}, Symmetry, "F6", "symmetry on or off: blocks come in pairs"},
     {{Key::F9}, Fill, "F9", "fill the open cells from the vocabulary (Esc stops)"},
+    {{Key::ShiftF9}, MinimumScore, "Shift+F9", "the lowest score a word needs for F9, F2 and F12"},
+    {{Key::ShiftF2}, FillEntries, "Shift+F2", "the entries written in full, weakest first"},
+    {{Key::F12}, ViableWords, "F12", "the words for the slot that keep the whole grid fillable"},
+    {{Key::Ctrl('n')}, BanWord, "Ctrl+N", "never use the word at the cursor again; empty it"},
+    {{Key::Ctrl('d')}, EmptyWord, "Ctrl+D", "empty the whole word at the cursor"},
     {{Key::Ctrl('z')}, Undo, "Ctrl+Z", "undo the last change to the grid"},
     {{Key::Ctrl('y')}, Redo, "Ctrl+Y", "redo what was undone"},
 };

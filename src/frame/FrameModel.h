@@ -3,6 +3,7 @@
 // routine shares.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/EditorNotice.h"
 #include "frame/UndoHistory.h"
@@ -37,6 +38,13 @@ enum class WindowStart {
 // The chosen word when the user left the search window without one.
 inline constexpr std::string_view kNoWord = " ";
 
+// What row 25 says of one entry of the search window filled by a fill view (Shift+F2, F12),
+// and for Shift+F2 the entry's first cell and direction, where Enter takes the cursor.
+struct WindowNote {
+  std::string info;
+  int row = 0, col = 0, dir = 0;
+};
+
 // The editor's state for one visit to the frame program.
 struct EditorState {
   int CursorRow = 1;
@@ -59,6 +67,13 @@ struct EditorState {
   EditorNotice Notice;
   // F9 presses so far: each fill of a visit starts from a seed of its own.
   int FillRuns = 0;
+  // A fill view's window: a note per entry (empty for a plain search's window, whose entries
+  // row 25 shows by display form and category); its entries are whole words in WideWindowList.
+  std::vector<WindowNote> WindowNotes;
+  // Enter in the window moves the cursor to the entry instead of copying the word.
+  bool WindowMovesCursor = false;
+  // The entry Enter chose, from 1.
+  int ChosenIndex = 0;
 };
 
 // Anything that cleared the screen took the frame's corner with it.

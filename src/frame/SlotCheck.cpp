@@ -4,6 +4,7 @@
 #include <map>
 
 #include "console/DosError.h"
+#include "frame/FillFrame.h"
 #include "frame/FrameModel.h"
 #include "shell/ScreenLists.h"
 #include "wordlists/ListText.h"
@@ -91,6 +92,11 @@ SlotCheckReport CheckSlots(Globals& g, int minScore) {
   std::map<int, std::optional<std::string>> lists;
   std::map<std::string, bool> verdicts;  // the same pattern is looked up once
   for (CheckedSlot& slot : report.slots) {
+    if (slot.pattern.find('.') == std::string::npos) {
+      slot.state = CheckedSlot::Given;
+      ++report.given;
+      continue;
+    }
     const int len = static_cast<int>(slot.pattern.size());
     auto list = lists.find(len);
     if (list == lists.end()) list = lists.emplace(len, LoadUsableWords(g, len, minScore)).first;
@@ -116,10 +122,12 @@ SlotCheckReport CheckSlots(Globals& g, int minScore) {
 
 std::string SlotCheckMessage(const SlotCheckReport& r) {
   std::string text;
+  const std::string kept =
+      r.given > 0 ? "; " + Plural(r.given, "theme entry kept", "theme entries kept") : "";
   if (r.dead > 0)
     text = Plural(r.dead, "slot is dead", "slots are dead");
   else if (r.unchecked == 0)
-    return "Every slot can be filled";
+    return "Every slot can be filled" + kept;
   else
     text = "No dead slot found";
   if (r.unchecked > 0) {
@@ -128,11 +136,11 @@ std::string SlotCheckMessage(const SlotCheckReport& r) {
     text += "; " + Plural(r.unchecked, "slot", "slots") + " not checked, no list of " + lengths +
             " letters";
   }
-  return text;
+  return text + kept;
 }
 
 void SlotCheck(Globals& g, EditorState& st) {
-  const SlotCheckReport report = CheckSlots(g, kDefaultMinScore);
+  const SlotCheckReport report = CheckSlots(g, SessionMinScore(g));
   // Dead slots are marked last, so a cell shared with an unchecked slot shows as dead.
   for (CheckedSlot::State state : {CheckedSlot::NoList, CheckedSlot::Dead})
     for (const CheckedSlot& slot : report.slots) {

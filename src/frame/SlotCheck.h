@@ -14,12 +14,14 @@ struct EditorState;
 struct CheckedSlot {
   int row = 0, col = 0, dir = 0;  // first cell and direction
   std::string pattern;            // letters, "." for an open cell
-  enum State { Fillable, Dead, NoList } state = Fillable;
+  // Given: every cell holds a letter, so the slot is the setter's (never dead).
+  enum State { Fillable, Dead, NoList, Given } state = Fillable;
 };
 
 struct SlotCheckReport {
   std::vector<CheckedSlot> slots;  // across slots in reading order, then down slots
   int dead = 0;
+  int given = 0;                    // slots written in full, kept whatever their score or list
   int unchecked = 0;                // slots of a length the vocabulary has no list for
   std::vector<int> missingLengths;  // those lengths, ascending
 };
@@ -31,15 +33,16 @@ std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore)
 // Whether one of the words (n letters each, back to back) fits the pattern.
 bool AnyWordFits(const std::string& words, const std::string& pattern);
 
-// Checks every slot of three cells or more against the vocabulary.
+// Checks every slot of three cells or more with an open cell against the vocabulary.
 SlotCheckReport CheckSlots(Globals& g, int minScore);
 
 // Row 25's text: how many slots are dead, or "Every slot can be filled"; slots that could not
-// be checked for want of a list are counted apart, never passed as fillable.
+// be checked for want of a list are counted apart, never passed as fillable; the slots written
+// in full after them ("3 theme entries kept").
 std::string SlotCheckMessage(const SlotCheckReport& report);
 
-// F2 in the editor: runs the check, shows dead slots in the warning colour and the message on
-// row 25 until the next key.
+// F2 in the editor: runs the check at the session's minimum score, shows dead slots in the
+// warning colour and the message on row 25 until the next key.
 void SlotCheck(Globals& g, EditorState& st);
 
 }  // namespace gridel

@@ -46,10 +46,13 @@ int SlotLengthMax(const Globals& g) {
   return CompactFrame(g) ? kMaxBuiltinLength : Globals::WordLengthMax;
 }
 
-// The search window's entry i; a large frame keeps whole words, a lattice frame the 8 characters
-// of ShortList.
-std::string WindowEntry(const Globals& g, int i) {
-  if (CompactFrame(g) && g.Frame.Tables) return std::string(g.Frame.Tables->WideWindowList[i]);
+// The search window's entry i; a large frame and a fill view keep whole words, a lattice
+// frame's search the 8 characters of ShortList.
+bool WideWindow(const Globals& g, const EditorState& st) {
+  return (CompactFrame(g) || !st.WindowNotes.empty()) && g.Frame.Tables;
+}
+std::string WindowEntry(const Globals& g, const EditorState& st, int i) {
+  if (WideWindow(g, st)) return std::string(g.Frame.Tables->WideWindowList[i]);
   return std::string(g.ShortList[i]);
 }
 
@@ -65,9 +68,31 @@ std::string WhyNoWord(const Globals& g, const std::string& pattern) {
   return " No word fits " + pattern + " ";
 }
 
+// Enter in the window: the word into the slot at the cursor, or the cursor to the entry.
 void PlaceChosenWord(Globals& g, EditorState& st) {
-  if (st.ChosenWord > kNoWord)
-    PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
+  if (st.ChosenWord <= kNoWord) return;
+  const int i = st.ChosenIndex - 1;
+  if (st.WindowMovesCursor && i >= 0 && i < static_cast<int>(st.WindowNotes.size())) {
+    const WindowNote& n = st.WindowNotes[static_cast<size_t>(i)];
+    st.CursorRow = n.row;
+    st.CursorCol = n.col;
+    st.CursorDir = n.dir;
+    st.ClueNumber = 0;
+    st.ChosenWord = std::string(kNoWord);
+    return;
+  }
+  PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
+}
+
+// A fill view's line on row 25 for the highlighted entry.
+void ShowNote(Globals& g, const EditorState& st, int i) {
+  std::string text = i >= 1 && i <= static_cast<int>(st.WindowNotes.size())
+                         ? st.WindowNotes[static_cast<size_t>(i - 1)].info
+                         : std::string();
+  text.resize(80 - kInfoCol, ' ');
+  g.screen.Locate(25, kInfoCol);
+  g.screen.Write(text);
+  g.screen.SetColor(15, 1);
 }
 
 }  // namespace
@@ -168,7 +193,7 @@ void RunSearchWindow(Globals& g, EditorState& st) {
   ClearStatusLine(g);
   if (st.WindowCount == kNoSearchYet) return;
   const int count = st.WindowCount;
-  auto entry = [&](int i) { return WindowEntry(g, i); };
+  auto entry = [&](int i) { return WindowEntry(g, st, i); };
   bool cancelled = false;
   for (;;) {
     if (row < 1) {
@@ -185,7 +210,10 @@ void RunSearchWindow(Globals& g, EditorState& st) {
     for (int i = 1; i <= kRows && top + i <= count; ++i) {
       std::string e = entry(top + i);
       if (i == row) {
-        ShowEntryInfo(g, e, st.PatternLength);
+        if (st.WindowNotes.empty())
+          ShowEntryInfo(g, e, st.PatternLength);
+        else
+          ShowNote(g, st, top + i);
         st.LastHighlighted = e;
         s.SetColor(15, 1);
         ShowListEntry(g, e.empty() ? std::string(Globals::PanelWidth, ' ') : e, i + 1, kListCol);
@@ -199,7 +227,8 @@ void RunSearchWindow(Globals& g, EditorState& st) {
       --row;
     } else if (k == Key::Down || k == '2') {
       ++row;
-      if (top + row < count && static_cast<int>(RTrim(entry(top + row)).size()) < SlotLengthMin(g))
+      if (top + row < count && st.WindowNotes.empty() &&
+          static_cast<int>(RTrim(entry(top + row)).size()) < SlotLengthMin(g))
         ++row;
       if (top + row > count) --row;
     } else if (k == Key::PgUp) {
@@ -214,6 +243,7 @@ void RunSearchWindow(Globals& g, EditorState& st) {
       row = count - top;
     } else if (k == Key::Enter) {
       st.ChosenWord = count > 0 ? st.LastHighlighted : std::string(kNoWord);
+      st.ChosenIndex = top + row;
       break;
     } else if (k == Key::Tab || k == Key::Esc) {
       cancelled = true;
@@ -236,6 +266,8 @@ void ShowSearchResults(Globals& g, EditorState& st, int found) {
     return;
   }
   st.WindowCount = std::min(found, kWindowMax);
+  st.WindowNotes.clear();
+  st.WindowMovesCursor = false;
   DrawSearchPanel(g);
   for (int i = 1; i <= st.WindowCount; ++i) {
     if (CompactFrame(g) && g.Frame.Tables)
@@ -243,6 +275,24 @@ void ShowSearchResults(Globals& g, EditorState& st, int found) {
     else
       g.ShortList.Set(i, g.ResultList[i].substr(0, 8));
   }
+  if (!FrameOnScreen(g)) DrawFrame(g);
+  st.FreshFill = WindowStart::FirstEntry;
+  ClearListColumn(g);
+  RunSearchWindow(g, st);
+  PlaceChosenWord(g, st);
+}
+
+void ShowNotedList(Globals& g, EditorState& st, const std::vector<std::string>& words,
+                   std::vector<WindowNote> notes, bool movesCursor) {
+  if (!g.Frame.Tables) return;
+  st.WindowCount = std::min(static_cast<int>(words.size()), kWindowMax);
+  notes.resize(static_cast<size_t>(st.WindowCount));
+  st.WindowNotes = std::move(notes);
+  st.WindowMovesCursor = movesCursor;
+  st.PatternLength = 0;
+  for (int i = 1; i <= st.WindowCount; ++i)
+    g.Frame.Tables->WideWindowList.Set(i, words[static_cast<size_t>(i - 1)]);
+  DrawSearchPanel(g);
   if (!FrameOnScreen(g)) DrawFrame(g);
   st.FreshFill = WindowStart::FirstEntry;
   ClearListColumn(g);
@@ -302,7 +352,7 @@ void ReenterWindow(Globals& g, EditorState& st) {
 void RedrawSearchList(Globals& g, const EditorState& st) {
   Screen& s = g.screen;
   for (int i = 1; i <= kRows && i <= st.WindowCount; ++i) {
-    const std::string e = WindowEntry(g, i);
+    const std::string e = WindowEntry(g, st, i);
     const bool last = e == st.LastHighlighted && static_cast<unsigned char>(e[0]) > 64;
     s.SetColor(7, last ? 1 : 0);
     ShowListEntry(g, e, i + 1, kListCol);

@@ -16,6 +16,11 @@ void ReenterWindow(Globals& g, EditorState& st);
 
 // The common tail of the three: fills and runs the window, or says why there is none.
 void ShowSearchResults(Globals& g, EditorState& st, int found);
+// A fill view's window: the words (at most 1024, whole) with what row 25 says of each; Enter
+// copies the word into the slot at the cursor, or with movesCursor takes the cursor to the
+// entry's cell.
+void ShowNotedList(Globals& g, EditorState& st, const std::vector<std::string>& words,
+                   std::vector<WindowNote> notes, bool movesCursor);
 // The window until the user leaves it: st.ChosenWord is the word chosen (right-trimmed), or a
 // single blank after Tab or Esc.
 void RunSearchWindow(Globals& g, EditorState& st);

@@ -36,6 +36,9 @@ struct FrameGlobals {
   }
   int FrameSize = 0;
   std::unique_ptr<FrameTables> Tables;
+  // The lowest score a word needs for F9, F2 and F12, set by Shift+F9 and kept for the run;
+  // -1: the vocabulary's default.
+  int FillMinScore = -1;
   // Search window position: kept between visits to the frame program.
   int WindowTop = 0;
   int WindowRow = 0;

@@ -37,8 +37,8 @@ KeyCode WaitKey(Globals& g, std::string_view message, std::string_view aside) {
   return k;
 }
 
-std::string LineInput(Globals& g, std::string_view prompt) {
-  return EnterLine(g.screen, *g.frontend, prompt);
+std::string LineInput(Globals& g, std::string_view prompt, std::string_view initial) {
+  return EnterLine(g.screen, *g.frontend, prompt, initial);
 }
 
 std::string EncodeStoredWord(std::string_view typed) {

@@ -21,7 +21,7 @@ KeyCode WaitKey(Globals& g, std::string_view message);
 KeyCode WaitKey(Globals& g, std::string_view message, std::string_view aside);
 
 // Line entry at the cursor after a prompt (no hot keys inside).
-std::string LineInput(Globals& g, std::string_view prompt);
+std::string LineInput(Globals& g, std::string_view prompt, std::string_view initial = {});
 
 // The stored word of a typed line: characters below "A" dropped, the next kept one marked
 // with the high bit as the first letter of a new part.

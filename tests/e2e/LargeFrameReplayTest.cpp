@@ -101,8 +101,8 @@ TEST(LargeFrameReplay, SymmetricBlocksSlotCheckAndFillFromTheBundledVocabulary) 
 
   // The fill's letters on screen; Ctrl+Z empties the cells again.
   auto filled = r.Snap(3);
-  EXPECT_NE((filled[23] + filled[24]).find("Frame filled: Ctrl+Z takes the fill back"),
-            std::string::npos);
+  EXPECT_EQ(filled[24].substr(0, 8), "Filled: ");
+  EXPECT_NE(filled[24].find(" words, lowest "), std::string::npos) << filled[24];
   EXPECT_EQ(filled[1].find("│→        █"), std::string::npos);
   EXPECT_NE(r.Snap(4)[1].find("│→        █           █        │"), std::string::npos);
 

@@ -26,14 +26,15 @@ TEST(FillFrame, F9FillsTheOpenCellsAndCtrlZTakesTheFillBack) {
   const World& w = e.w;
   ASSERT_EQ(w.snaps.size(), 4u);
   const Screen& filled = w.snaps[0];
-  EXPECT_EQ(RTrim(filled.RowBytes(25)), "Frame filled: Ctrl+Z takes the fill back");
+  // The words and the weakest of them (all score alike: the first).
+  EXPECT_EQ(RTrim(filled.RowBytes(25)), "Filled: 6 words, lowest CAT 50");
   // The letters on screen, row by row.
   const char* const rows[] = {"CAT", "ORE", "WED"};
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c)
       EXPECT_EQ(filled.CharAt(2 * r, 2 * c + 33), rows[r - 1][c - 1]) << r << "," << c;
   // The message goes with the next key; one Ctrl+Z takes every letter back.
-  EXPECT_NE(RTrim(w.snaps[1].RowBytes(25)), "Frame filled: Ctrl+Z takes the fill back");
+  EXPECT_NE(RTrim(w.snaps[1].RowBytes(25)), "Filled: 6 words, lowest CAT 50");
   EXPECT_EQ(GridRows(w.g), std::vector<std::string>(kFrame.begin(), kFrame.end()));
   EXPECT_EQ(w.snaps[2].CharAt(2, 35), ' ');
 }

@@ -64,10 +64,16 @@ TEST(SlotCheck, MessagesAndListsOfEachLength) {
        "Every slot can be filled",
        0,
        0},
+      // A slot written in full is the setter's: kept, whatever its list says.
       {"full slot that is no word",
        {"QAZQAZ", "      ", "      ", "      ", "      ", "      "},
-       "1 slot is dead",
-       1,
+       "Every slot can be filled; 1 theme entry kept",
+       0,
+       0},
+      {"dead beside a full slot",
+       {"QAZQAZ", "ZZ    ", "      ", "      ", "      ", "      "},
+       "3 slots are dead; 1 theme entry kept",
+       3,
        0},
       {"a 3-letter and a 5-letter slot without lists",
        {"   +  ", "      ", "      ", "      ", "      ", "      "},
@@ -167,7 +173,10 @@ TEST(SlotCheck, AgreesWithANaiveCheck) {
           if (slot.pattern[i] != '.' && slot.pattern[i] != word[i] - 32) ok = false;
         fits = fits || ok;
       }
-      EXPECT_EQ(slot.state == CheckedSlot::Dead, !fits) << slot.pattern;
+      // A slot with no open cell is the setter's, never dead.
+      const bool full = slot.pattern.find('.') == std::string::npos;
+      EXPECT_EQ(slot.state == CheckedSlot::Dead, !fits && !full) << slot.pattern;
+      EXPECT_EQ(slot.state == CheckedSlot::Given, full) << slot.pattern;
     }
   }
 }
