@@ -131,7 +131,10 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
     return {};
   }
   if (r.status != fill::FillStatus::Filled) {
-    st.Notice.text = ("No fill: " + fill::NoFillMessage(r)).substr(0, 79);
+    // Row 25 holds 79 characters: the reason is cut before the lower minimum is.
+    const std::string lower =
+        r.fillsAtMinimum >= 0 ? "; fills at minimum " + std::to_string(r.fillsAtMinimum) : "";
+    st.Notice.text = ("No fill: " + r.reason).substr(0, 79 - lower.size()) + lower;
     return {};
   }
   std::vector<FilledCell> changed;

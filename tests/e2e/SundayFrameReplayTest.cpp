@@ -49,7 +49,7 @@ TEST(SundayFrameReplay, TypedFilledCluedSavedPrintedAndExported) {
   for (int i = 0; i < 2 * kSide - 1; ++i) top += "─";
   EXPECT_NE(empty[0].find(top + "┐"), std::string::npos);
   EXPECT_NE(empty[22].find("└"), std::string::npos);
-  EXPECT_NE((r.Snap(1)[23] + r.Snap(1)[24]).find("Frame filled"), std::string::npos);
+  EXPECT_EQ(r.Snap(1)[24].substr(0, 8), "Filled: ");
 
   // Every cell a letter or a block, the blocks where they were typed.
   const std::string grd = ReadFile(dir / "SUNDAY.GRD");
