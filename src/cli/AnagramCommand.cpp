@@ -78,7 +78,7 @@ int RunAnagram(const std::vector<std::string>& args, VerbIo& io) {
   if (a.Has("--mandatory")) {
     const std::string& m = a.Value("--mandatory");
     if (mode != kSub) throw BadArgument{"--mandatory goes with --sub only"};
-    if (m.size() != 1 || !IsCliLetter(static_cast<unsigned char>(m[0])))
+    if (m.size() != 1 || !IsAsciiLetter(m[0]))
       throw BadArgument{"--mandatory " + m + ": one letter"};
     // The mandatory letter is given letter 1, as the full-screen form puts it.
     letters.insert(letters.begin(), UpperAscii(m[0]));

@@ -104,10 +104,6 @@ const char* const kOutputHelp =
     "                    beside the list: 100 the commonest words; a word without one, 50)\n"
     "  --score           a tab and the entry's score after each entry\n";
 
-bool IsCliLetter(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
   const std::string what = "pattern " + text + ": ";
   const int n = static_cast<int>(text.size());
@@ -118,7 +114,7 @@ std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
   int cross = 0;
   for (int i = 1; i <= n; ++i) {
     const auto c = static_cast<unsigned char>(text[static_cast<size_t>(i) - 1]);
-    if (IsCliLetter(c)) {
+    if (IsAsciiLetter(static_cast<char>(c))) {
       letter = true;
       p += UpperAscii(static_cast<char>(c));
     } else if (c == '.') {
@@ -146,7 +142,7 @@ std::string CheckLetters(const std::string& text) {
     throw BadArgument{what + std::to_string(n) + " characters; give 1 to 15"};
   std::string letters;
   for (unsigned char c : text) {
-    if (!IsCliLetter(c) && c != '.')
+    if (!IsAsciiLetter(static_cast<char>(c)) && c != '.')
       throw BadArgument{what + "\"" + std::string(1, static_cast<char>(c)) +
                         "\" is not a letter or a full stop"};
     letters += UpperAscii(static_cast<char>(c));

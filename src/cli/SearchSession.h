@@ -32,8 +32,6 @@ std::string CheckLetters(const std::string& text);
 // A word length given to --length: 3 to 15.
 int CheckLength(const std::string& text);
 
-bool IsCliLetter(unsigned char c);
-
 // How found entries are printed.
 struct Printing {
   bool stored = false;

@@ -328,26 +328,32 @@ void Files::Open(int n, const std::string& name, OpenMode mode) {
   channels_[n - 1] = std::move(ch);
 }
 
+namespace {
+
+// Reads up to size bytes at offset, again when a signal interrupts: how many, 0 at the end.
+size_t ReadAt(int fd, char* to, size_t size, uint64_t offset) {
+  for (;;) {
+    const ssize_t r = ::pread(fd, to, size, static_cast<off_t>(offset));
+    if (r >= 0) return static_cast<size_t>(r);
+    if (errno != EINTR) Fail(CodeOfErrno(errno));
+  }
+}
+
+}  // namespace
+
 bool Files::FillBuffer(Channel& ch) {
   if (ch.eof) return false;
   ch.Reserve();
-  for (;;) {
-    ssize_t r =
-        ::pread(ch.fd, ch.buffer.data(), ch.buffer.size(), static_cast<off_t>(ch.fileOffset));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      Fail(CodeOfErrno(errno));
-    }
-    if (r == 0) {
-      ch.eof = true;
-      return false;
-    }
-    ch.pos = 0;
-    ch.len = static_cast<size_t>(r);
-    ch.bufferOffset = ch.fileOffset;
-    ch.fileOffset += static_cast<uint64_t>(r);
-    return true;
+  const size_t r = ReadAt(ch.fd, ch.buffer.data(), ch.buffer.size(), ch.fileOffset);
+  if (r == 0) {
+    ch.eof = true;
+    return false;
   }
+  ch.pos = 0;
+  ch.len = r;
+  ch.bufferOffset = ch.fileOffset;
+  ch.fileOffset += r;
+  return true;
 }
 
 namespace {
@@ -378,20 +384,14 @@ bool Files::FillAfterRest(Channel& ch) {
   const uint64_t upTo = std::max(ch.limit, ch.readTo);
   if (ch.limit != UINT64_MAX && upTo > ch.fileOffset && upTo - ch.fileOffset < size)
     size = static_cast<size_t>(upTo - ch.fileOffset);
-  for (;;) {
-    ssize_t r = ::pread(ch.fd, ch.buffer.data() + rest, size, static_cast<off_t>(ch.fileOffset));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      Fail(CodeOfErrno(errno));
-    }
-    if (r == 0) {
-      ch.eof = true;
-      return false;
-    }
-    ch.len += static_cast<size_t>(r);
-    ch.fileOffset += static_cast<uint64_t>(r);
-    return true;
+  const size_t r = ReadAt(ch.fd, ch.buffer.data() + rest, size, ch.fileOffset);
+  if (r == 0) {
+    ch.eof = true;
+    return false;
   }
+  ch.len += r;
+  ch.fileOffset += r;
+  return true;
 }
 
 std::span<std::string_view> Files::ReadLines(int n) {

@@ -2,36 +2,17 @@
 
 #include <vector>
 
+#include "console/Ascii.h"
+#include "console/TextLines.h"
+
 namespace gridel::fill {
 
 namespace {
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    pos = end + 1;
-  }
-  return lines;
-}
 
 std::string Shown(char c) {
   const auto u = static_cast<unsigned char>(c);
   if (u >= 32 && u < 127) return std::string("\"") + c + "\"";
   return "character code " + std::to_string(u);
-}
-
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 }  // namespace
@@ -64,8 +45,8 @@ std::optional<Grid> ReadPlainGrid(std::string_view text, std::string& error) {
       const char ch = line[c];
       if (ch == kBlock || ch == kOpen) {
         g.At(static_cast<int>(r), static_cast<int>(c)) = ch;
-      } else if (IsLetter(ch)) {
-        g.At(static_cast<int>(r), static_cast<int>(c)) = Upper(ch);
+      } else if (IsAsciiLetter(ch)) {
+        g.At(static_cast<int>(r), static_cast<int>(c)) = UpperAscii(ch);
       } else {
         error = where + ", column " + std::to_string(c + 1) + ": " + Shown(ch) +
                 " is not # (a block), . (an open cell) or a letter";
@@ -109,8 +90,8 @@ std::optional<Grid> ReadFrameGrid(std::string_view text, std::string& error) {
         cell = kBlock;
       } else if (ch == ' ' || ch == '.') {
         cell = kOpen;
-      } else if (IsLetter(ch)) {
-        cell = Upper(ch);
+      } else if (IsAsciiLetter(ch)) {
+        cell = UpperAscii(ch);
       } else {
         error = where + ", column " + std::to_string(c + 1) + ": " + Shown(ch) +
                 " is not + (a block), a blank (an open cell) or a letter";

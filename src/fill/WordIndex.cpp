@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "console/Ascii.h"
+#include "console/TextLines.h"
 #include "wordlists/ListFormat.h"
 
 namespace gridel::fill {
@@ -152,13 +154,9 @@ int WordIndex::ScoreOf(std::string_view w) const {
 
 size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore) {
   size_t taken = 0;
-  size_t pos = 0;
   char word[kMaxWordLength + 1];
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (const Line& read : LinesOf(text)) {
+    std::string_view line = read.text;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
       line.remove_suffix(1);
     // A last field of one to three digits is the score.
@@ -180,7 +178,7 @@ size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore) {
     bool good = true;
     for (char c : line) {
       if (c == '-' || c == '\'' || c == ' ' || c == '\t') continue;
-      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || n == sizeof word) {
+      if (!IsAsciiLetter(c) || n == sizeof word) {
         good = false;
         break;
       }

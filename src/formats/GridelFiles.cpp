@@ -1,6 +1,7 @@
 #include "formats/GridelFiles.h"
 
 #include "console/Ascii.h"
+#include "console/TextLines.h"
 #include "formats/Text.h"
 #include "puzzle/ClueLines.h"
 
@@ -14,18 +15,10 @@ const std::string kDownHeading = "      DOWN";
 // Lines the frame program's clue list holds.
 constexpr size_t kClueListLines = 128;
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
+// The lines as strings, for the checks that quote them.
+std::vector<std::string> LineStrings(std::string_view bytes) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string line(bytes.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = next;
-  }
+  for (const Line& line : LinesOf(bytes)) lines.emplace_back(line.text);
   return lines;
 }
 
@@ -76,11 +69,11 @@ std::vector<std::string> ReadRows(const std::vector<std::string>& lines, const s
 Puzzle ReadGridel(std::string_view grd, std::string_view puz, const std::string& grdName,
                   const std::string& puzName) {
   Puzzle p;
-  const std::vector<std::string> grdLines = SplitLines(grd);
+  const std::vector<std::string> grdLines = LineStrings(grd);
   p.grid = ReadRows(grdLines, grdName, true);
   const size_t side = p.grid.size();
 
-  const std::vector<std::string> lines = SplitLines(puz);
+  const std::vector<std::string> lines = LineStrings(puz);
   const std::vector<std::string> blank = ReadRows(lines, puzName, false);
   if (blank.size() != side)
     throw FormatError(puzName + " holds a frame of " + std::to_string(blank.size()) + " x " +

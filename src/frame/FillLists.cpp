@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/Ascii.h"
+#include "console/TextLines.h"
+
 namespace gridel {
 
 namespace fs = std::filesystem;
@@ -26,16 +29,14 @@ fs::path PreferredPath() {
 }
 
 void AddWordLines(std::unordered_set<std::string>& words, std::string_view text) {
-  while (!text.empty()) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
+  for (const Line& read : LinesOf(text)) {
+    const std::string_view line = read.text;
     if (line.empty() || line.front() == '#') continue;
     std::string word;
     bool good = true;
     for (char c : line) {
       if (c == '-' || c == '\'' || c == ' ' || c == '\t' || c == '\r') continue;
-      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+      if (!IsAsciiLetter(c)) {
         good = false;
         break;
       }

@@ -7,6 +7,7 @@
 #include "frame/FillFrame.h"
 #include "frame/FrameModel.h"
 #include "shell/ScreenLists.h"
+#include "wordlists/ListFormat.h"
 #include "wordlists/ListText.h"
 #include "wordlists/Scores.h"
 
@@ -34,26 +35,11 @@ std::optional<std::string> LoadUsableWords(Globals& g, int length, int minScore)
     // A list that cannot be read is reported like a missing one, never passed as fillable.
   }
   if (!list) return std::nullopt;
-  const auto n = static_cast<size_t>(length);
   std::string words;
-  std::string word(n, ' ');
-  bool started = false;
-  std::string_view text = list->text;
-  for (size_t index = 0; !text.empty(); ++index) {
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // The list ends at its first empty line; a line longer than the list's words counts as its
-    // last n characters, as in the scan.
-    if (line.empty()) break;
-    if (line.size() > n) line.remove_prefix(line.size() - n);
-    if (line.size() == n) started = true;
-    if (!started) continue;
-    std::copy(line.begin(), line.end(), word.begin() + static_cast<long>(n - line.size()));
-    if (ScoreOf(list->scores, index) < minScore) continue;
+  ForEachListWord(list->text, length, [&](std::string_view word, size_t line) {
+    if (ScoreOf(list->scores, line) < minScore) return;
     for (char c : word) words += static_cast<char>(static_cast<unsigned char>(c) & 95u);
-  }
+  });
   return words;
 }
 

@@ -5,17 +5,11 @@ namespace gridel {
 Expanded ExpandWords(std::string_view text, int n) {
   Expanded out;
   std::string word;
-  int lineNo = 0;
-  for (size_t pos = 0; pos < text.size();) {
-    size_t end = text.find('\n', pos);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos = next;
-    ++lineNo;
+  for (const Line& read : LinesOf(text)) {
+    const std::string_view line = read.text;
+    const int lineNo = read.number;
     if (line.empty()) {
-      out.endedEarly = next < text.size();
+      out.endedEarly = read.next < text.size();
       break;
     }
     const int k = static_cast<int>(line.size());

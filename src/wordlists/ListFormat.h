@@ -3,10 +3,13 @@
 // characters from the first one that differs from the word before, lines ended by CR LF. The
 // program reads it and the word-list builder, which writes it, reads it back with the same code.
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/TextLines.h"
 
 namespace gridel {
 
@@ -36,5 +39,24 @@ inline constexpr std::array<std::string_view, 8> kCategoryNames = {"",
 // Expands file text into stored words of length n. A line longer than n or a first line
 // shorter than n is a FormatError; the characters themselves are taken as they are.
 Expanded ExpandWords(std::string_view text, int n);
+
+// The words of a list of n-letter words as the scan puts them together, never a fault: fn(word,
+// line) for each, line counted from 0. The list ends at its first empty line; a line longer
+// than n counts as its last n characters; lines before the first whole word make none.
+template <class Fn>
+void ForEachListWord(std::string_view text, int n, Fn&& fn) {
+  const auto len = static_cast<size_t>(n);
+  std::string word(len, ' ');
+  bool started = false;
+  for (const Line& read : LinesOf(text)) {
+    std::string_view line = read.text;
+    if (line.empty()) break;
+    if (line.size() > len) line.remove_prefix(line.size() - len);
+    if (line.size() == len) started = true;
+    if (!started) continue;
+    word.replace(len - line.size(), line.size(), line);
+    fn(std::string_view(word), static_cast<size_t>(read.number - 1));
+  }
+}
 
 }  // namespace gridel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "console/Ascii.h"
+
 namespace gridel::builder {
 
 namespace {
@@ -62,10 +64,7 @@ int LengthOfName(std::string_view name) {
   while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && i < 3)
     n = n * 10 + (name[i++] - '0');
   if (i == 0) return 0;
-  std::string rest;
-  for (size_t j = i; j < name.size(); ++j)
-    rest += static_cast<char>(std::toupper(static_cast<unsigned char>(name[j])));
-  return rest == "LETTER.WLF" ? n : 0;
+  return UpperAscii(name.substr(i)) == "LETTER.WLF" ? n : 0;
 }
 
 }  // namespace gridel::builder
