@@ -4,10 +4,12 @@ namespace gridel::formats {
 
 namespace {
 
-// The byte after the UTF-8 character that starts at at.
+// The byte after the UTF-8 character that starts at at: its lead byte and the continuation
+// bytes after it, 4 bytes at most (stray continuation bytes make characters of their own).
 size_t NextCharacter(std::string_view s, size_t at) {
   size_t end = at + 1;
-  while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
+  while (end < s.size() && end - at < 4 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+    ++end;
   return end;
 }
 

@@ -91,5 +91,24 @@ TEST(WrapText, LinesFitAreFullAndKeepEveryCharacter) {
   }
 }
 
+// Not UTF-8: continuation bytes after a letter, and none before them, are broken into lines
+// too, 4 at most taken for one character (the fuzz target found one line of 400 bytes).
+TEST(WrapText, BytesThatAreNoUtf8AreBrokenToo) {
+  for (const std::string& text : {"i" + Repeat("\xB7", 400), Repeat("\x80", 300)}) {
+    Measure m;
+    auto measure = [&m](std::string_view s) { return m(s); };
+    const std::vector<std::string> lines = WrapText(measure, text, 30);
+    std::string all;
+    for (const std::string& line : lines) {
+      Measure alone;
+      EXPECT_TRUE(alone(line) <= 30 || line.size() <= 4) << line.size();
+      all += line;
+    }
+    EXPECT_EQ(all, text);
+    EXPECT_GT(lines.size(), 10u);
+    EXPECT_LE(m.bytes, 8 * text.size() + 64);
+  }
+}
+
 }  // namespace
 }  // namespace gridel::test
