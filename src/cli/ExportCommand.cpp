@@ -25,13 +25,14 @@ using formats::FormatError;
 const char* const kExportHelp =
     "Usage: gridel export NAME --to ipuz|puz|pdf|svg [-o FILE] [--title T]\n"
     "         [--author A] [--copyright C] [--notes N] [--dir DIR] [--solution]\n"
-    "         [--force]\n"
+    "         [--paper a4|letter] [--enumerations auto|always|never] [--force]\n"
     "Reads the frame NAME.GRD (the solution) and the puzzle NAME.PUZ (its clues), as\n"
     "the frame program saves them, and writes the puzzle in another format:\n"
     "  ipuz   NAME.ipuz, the open JSON format (version 2, crossword), UTF-8\n"
     "  puz    NAME-al.puz, the Across Lite format with all its checksums, ISO-8859-1\n"
-    "  pdf    NAME.pdf, an A4 page: the blank grid with its numbers and the clues\n"
-    "  svg    NAME.svg, the same page as an SVG picture\n"
+    "  pdf    NAME.pdf, the page of a newspaper: the blank grid with its numbers,\n"
+    "         the clues in columns beside and below it, the copyright at the foot\n"
+    "  svg    NAME.svg, the same page as an SVG picture, its text as text\n"
     "\n"
     "  --to FORMAT       one of the four above (required)\n"
     "  -o, --output FILE the file to write instead of the default name in DIR;\n"
@@ -40,8 +41,12 @@ const char* const kExportHelp =
     "  --author A, --copyright C, --notes N   the other text the formats carry\n"
     "  --dir DIR         where NAME.GRD and NAME.PUZ are, and the default output goes\n"
     "                    (default: the working directory)\n"
-    "  --solution        pdf and svg: the filled grid too, on a page of its own (pdf)\n"
-    "                    or below the clues (svg)\n"
+    "  --solution        pdf and svg: the filled grid too, on a page of its own\n"
+    "                    (in the svg below the puzzle's)\n"
+    "  --paper P         pdf and svg: a4 or letter (default: the locale's, LC_PAPER)\n"
+    "  --enumerations E  pdf and svg: the word lengths after each clue, \"(5,2,3,5)\":\n"
+    "                    auto (default) where the grid has unchecked letters or a\n"
+    "                    clue has its own, always, or never\n"
     "  --force           replace an existing output file; a GRIDEL frame or puzzle\n"
     "                    file (.GRD, .PUZ other than Across Lite) is never replaced\n"
     "  --help            this text\n"
@@ -94,9 +99,10 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
     if (w == "-o") w = "--output";
-  const ParsedOptions o = ParseOptions(
-      words, {"--solution", "--force", "--help"},
-      {"--to", "--output", "--title", "--author", "--copyright", "--notes", "--dir"}, "export");
+  const ParsedOptions o = ParseOptions(words, {"--solution", "--force", "--help"},
+                                       {"--to", "--output", "--title", "--author", "--copyright",
+                                        "--notes", "--dir", "--paper", "--enumerations"},
+                                       "export");
   if (o.Has("--help")) {
     out << kExportHelp;
     return kExitFound;
@@ -108,6 +114,17 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     throw BadArgument{"--to " + to + ": the formats are ipuz, puz, pdf and svg"};
   if (o.Has("--solution") && to != "pdf" && to != "svg")
     throw BadArgument{"--solution is for pdf and svg (ipuz and puz always hold the solution)"};
+  formats::Paper paper = formats::Paper::Default;
+  formats::EnumerationRule enumerations = formats::EnumerationRule::Auto;
+  for (const char* option : {"--paper", "--enumerations"})
+    if (o.Has(option) && to != "pdf" && to != "svg")
+      throw BadArgument{std::string(option) + " is for pdf and svg"};
+  if (o.Has("--paper") &&
+      (o.Value("--paper") == "default" || !formats::PaperNamed(o.Value("--paper"), paper)))
+    throw BadArgument{"--paper " + o.Value("--paper") + ": the papers are a4 and letter"};
+  if (o.Has("--enumerations") && !formats::RuleNamed(o.Value("--enumerations"), enumerations))
+    throw BadArgument{"--enumerations " + o.Value("--enumerations") +
+                      ": choose auto, always or never"};
 
   // NAME may carry a directory and the extension of either file.
   fs::path name = o.words[0];
@@ -150,8 +167,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     defaultName = called + "-al.puz";
   } else {
     const bool pdf = to == "pdf";
-    bytes = formats::DrawPages(
-        {p, pdf ? formats::PageFormat::Pdf : formats::PageFormat::Svg, o.Has("--solution")});
+    bytes = formats::DrawPages({p, pdf ? formats::PageFormat::Pdf : formats::PageFormat::Svg,
+                                o.Has("--solution"), paper, enumerations});
     defaultName = called + (pdf ? ".pdf" : ".svg");
   }
 

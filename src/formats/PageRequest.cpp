@@ -75,6 +75,7 @@ void PutClues(std::string& out, const std::vector<Clue>& clues) {
     Put(out, c.slot.col);
     Put(out, c.slot.length);
     Put(out, c.text);
+    Put(out, c.enumeration);
   }
 }
 
@@ -88,6 +89,7 @@ std::vector<Clue> ReadClues(Reader& in, bool across, int side) {
     c.slot.col = in.Number(1, side);
     c.slot.length = in.Number(1, side + 1 - (across ? c.slot.col : c.slot.row));
     c.text = std::string(in.Field());
+    c.enumeration = std::string(in.Field());
   }
   return clues;
 }
@@ -277,11 +279,40 @@ std::filesystem::path& PageDrawer() {
   return drawer;
 }
 
+std::string PaperName(Paper p) {
+  return p == Paper::A4 ? "a4" : p == Paper::Letter ? "letter" : "default";
+}
+
+std::string RuleName(EnumerationRule r) {
+  return r == EnumerationRule::Always ? "always" : r == EnumerationRule::Never ? "never" : "auto";
+}
+
+bool PaperNamed(std::string_view name, Paper& p) {
+  for (const Paper each : {Paper::Default, Paper::A4, Paper::Letter})
+    if (name == PaperName(each)) {
+      p = each;
+      return true;
+    }
+  return false;
+}
+
+bool RuleNamed(std::string_view name, EnumerationRule& r) {
+  for (const EnumerationRule each :
+       {EnumerationRule::Auto, EnumerationRule::Always, EnumerationRule::Never})
+    if (name == RuleName(each)) {
+      r = each;
+      return true;
+    }
+  return false;
+}
+
 std::string EncodePageRequest(const PageRequest& r) {
   std::string out(kMagic);
   const Puzzle& p = r.puzzle;
   Put(out, r.format == PageFormat::Pdf ? "pdf" : "svg");
   Put(out, r.withSolution ? 1 : 0);
+  Put(out, PaperName(r.paper));
+  Put(out, RuleName(r.enumerations));
   for (const std::string* text : {&p.title, &p.author, &p.copyright, &p.notes}) Put(out, *text);
   Put(out, static_cast<int>(p.grid.size()));
   for (const std::string& row : p.grid) Put(out, row);
@@ -298,6 +329,7 @@ PageRequest DecodePageRequest(std::string_view bytes) {
   if (format != "pdf" && format != "svg") Reader::Damaged();
   r.format = format == "pdf" ? PageFormat::Pdf : PageFormat::Svg;
   r.withSolution = in.Number(0, 1) == 1;
+  if (!PaperNamed(in.Field(), r.paper) || !RuleNamed(in.Field(), r.enumerations)) Reader::Damaged();
   Puzzle& p = r.puzzle;
   for (std::string* text : {&p.title, &p.author, &p.copyright, &p.notes})
     *text = std::string(in.Field());

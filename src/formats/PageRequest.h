@@ -15,11 +15,27 @@ namespace gridel::formats {
 
 enum class PageFormat { Pdf, Svg };
 
+// The paper the page is laid out for; Default is the locale's (LC_PAPER), found by the drawer.
+enum class Paper { Default, A4, Letter };
+
+// Which clues show an enumeration: Auto those of a grid with unchecked cells (the British
+// style) and those whose text carries one; Always every clue; Never none.
+enum class EnumerationRule { Auto, Always, Never };
+
 struct PageRequest {
   Puzzle puzzle;
   PageFormat format = PageFormat::Pdf;
   bool withSolution = false;
+  Paper paper = Paper::Default;
+  EnumerationRule enumerations = EnumerationRule::Auto;
 };
+
+// "a4", "letter", "default"; "auto", "always", "never": the names of the command line.
+std::string PaperName(Paper p);
+std::string RuleName(EnumerationRule r);
+// False for a name that is none of them.
+bool PaperNamed(std::string_view name, Paper& p);
+bool RuleNamed(std::string_view name, EnumerationRule& r);
 
 // The request as the drawer reads it, and back; FormatError for bytes that are not one.
 std::string EncodePageRequest(const PageRequest& r);

@@ -26,7 +26,8 @@ PageRequest Sample() {
   r.puzzle.grid = {"CAT", "A+O", "TOE"};
   r.puzzle.across = {{{1, 1, 1, 3, true}, "Pet, 3:1, \"mouser\"\nnext line"},
                      {{3, 3, 1, 3, true}, ""}};
-  r.puzzle.down = {{{1, 1, 1, 3, false}, "Bed \xC3\xA9t\xC3\xA9 (3)"}, {{2, 1, 3, 3, false}, ","}};
+  r.puzzle.down = {{{1, 1, 1, 3, false}, "Bed \xC3\xA9t\xC3\xA9 (3)"},
+                   {{2, 1, 3, 3, false}, ",", "1-2"}};
   r.puzzle.title = "T\xE2\x80\x99s";
   r.puzzle.author = "";
   r.puzzle.copyright = "(c) 2026";
@@ -38,6 +39,7 @@ void ExpectSameClues(const std::vector<formats::Clue>& a, const std::vector<form
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].text, b[i].text);
+    EXPECT_EQ(a[i].enumeration, b[i].enumeration);
     EXPECT_EQ(a[i].slot.number, b[i].slot.number);
     EXPECT_EQ(a[i].slot.row, b[i].slot.row);
     EXPECT_EQ(a[i].slot.col, b[i].slot.col);
@@ -47,14 +49,24 @@ void ExpectSameClues(const std::vector<formats::Clue>& a, const std::vector<form
 }
 
 TEST(PageRequest, EveryFieldComesBackAsItWent) {
+  using formats::EnumerationRule;
+  using formats::Paper;
+  const std::vector<std::pair<Paper, EnumerationRule>> choices = {
+      {Paper::Default, EnumerationRule::Auto},
+      {Paper::A4, EnumerationRule::Always},
+      {Paper::Letter, EnumerationRule::Never}};
   for (PageFormat f : {PageFormat::Pdf, PageFormat::Svg}) {
     for (bool solution : {false, true}) {
       PageRequest r = Sample();
       r.format = f;
       r.withSolution = solution;
+      r.paper = choices[static_cast<size_t>(f == PageFormat::Pdf) + solution].first;
+      r.enumerations = choices[static_cast<size_t>(f == PageFormat::Pdf) + solution].second;
       const PageRequest back = formats::DecodePageRequest(formats::EncodePageRequest(r));
       EXPECT_EQ(back.format, f);
       EXPECT_EQ(back.withSolution, solution);
+      EXPECT_EQ(back.paper, r.paper);
+      EXPECT_EQ(back.enumerations, r.enumerations);
       EXPECT_EQ(back.puzzle.grid, r.puzzle.grid);
       EXPECT_EQ(back.puzzle.title, r.puzzle.title);
       EXPECT_EQ(back.puzzle.author, r.puzzle.author);
