@@ -18,12 +18,18 @@ cd "$here"
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev
           libcairo2-dev fonts-dejavu-core nlohmann-json3-dev libxxhash-dev)
+# The tests read the SVG pages with libxml2 (and the clang build builds them too).
+packages+=(libxml2-dev)
 cmd=${1:-run}
 case "$cmd" in
   # The manual pages are checked with groff and man-db; the exports are read back with
   # pdftotext (poppler-utils) and with node; the documents' examples are run by python3; the
   # vocabulary is rebuilt from scowl, wordnet-base and mythes-en-us.
   test) packages+=(groff-base man-db poppler-utils nodejs python3 scowl wordnet-base mythes-en-us) ;;
+esac
+case "$cmd" in
+  # The SVG pages are drawn by rsvg-convert in the tests (their text is read with libxml2).
+  test) packages+=(librsvg2-bin) ;;
   # CPack finds the programs with file and works out their dependencies with dpkg-shlibdeps.
   package) packages+=(dpkg-dev file) ;;
   fuzz | clang) packages+=(clang) ;;

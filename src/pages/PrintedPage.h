@@ -1,17 +1,28 @@
 #pragma once
-// A print-ready page of a puzzle, drawn with cairo by the page drawer (formats/PageRequest.h):
-// title and author, the blank grid with its clue numbers, the clues in two columns under "Across"
-// and "Down", and on request the filled grid after them.
+// The printed pages of a puzzle, drawn by the page drawer (formats/PageRequest.h) from the
+// layout of PageLayout.h: as PDF through cairo, or as SVG with its text as text.
 #include <string>
 
 #include "formats/Puzzle.h"
+#include "pages/PageLayout.h"
 
 namespace gridel::formats {
 
-// A4 pages; clues that do not fit go on to the next page, the solution on a page of its own.
-std::string WritePdf(const Puzzle& p, bool withSolution);
+// The pages at the paper size of the options: the puzzle (one page, or the grid's page and the
+// clues' when they do not fit beside it), then the solution's when asked.
+std::string WritePdf(const Puzzle& p, const PageOptions& o);
 
-// One page as long as the puzzle needs, the solution below the clues.
-std::string WriteSvg(const Puzzle& p, bool withSolution);
+// The same pages one below the other in one picture: every title, number, clue and letter a
+// text element in the page font (with fallbacks), so that an editor can select, search and
+// change them.
+std::string WriteSvg(const Puzzle& p, const PageOptions& o);
+
+// The width of text in the page font, measured by cairo as the PDF draws it.
+TextMeasure CairoMeasure();
+
+// The paper of the locale (LC_ALL, LC_PAPER, LANG): US Letter where the locale's paper is
+// 216 x 279 mm, or for a locale of a country that uses it when the locale is not installed;
+// A4 otherwise.
+Paper LocalePaper();
 
 }  // namespace gridel::formats

@@ -39,8 +39,10 @@ int main(int argc, char**) {
   }
   try {
     const PageRequest r = DecodePageRequest(input);
-    const std::string pages = r.format == PageFormat::Pdf ? WritePdf(r.puzzle, r.withSolution)
-                                                          : WriteSvg(r.puzzle, r.withSolution);
+    const PageOptions o{r.withSolution, r.paper == Paper::Default ? LocalePaper() : r.paper,
+                        r.enumerations};
+    const std::string pages =
+        r.format == PageFormat::Pdf ? WritePdf(r.puzzle, o) : WriteSvg(r.puzzle, o);
     if (!WriteAll(1, pages)) return Refuse("gridel-pages: cannot write the pages");
   } catch (const FormatError& e) {
     return Refuse(e.what());

@@ -20,9 +20,15 @@ struct SavedPuzzle {
   std::string grd, puz;            // the bytes the frame program wrote
 };
 
-// Block patterns of 6 x 6, 9 x 9, 11 x 11 and (a frame of the compact drawing) 13 x 13, with
-// clue numbers past 9; the letters are made up.
+// Block patterns of 6 x 6, 9 x 9, 11 x 11 and (frames of the compact drawing) 13 x 13 and
+// 15 x 15, with clue numbers past 9; the letters are made up. The 15 x 15 is a newspaper's
+// grid: 78 words, every letter in two of them.
 inline std::vector<std::string> Pattern(int side) {
+  if (side == 15)
+    return {".....+.....+...", ".....+.....+...", "...............", "...+....++.....",
+            "+++...+...+....", "....+++...+....", "....+.....+...+", "...++.....++...",
+            "+...+.....+....", "....+...+++....", "....+...+...+++", ".....++....+...",
+            "...............", "...+.....+.....", "...+.....+....."};
   if (side == 6) return {"...+..", "......", "..+...", "...+..", "......", "..+..."};
   if (side == 9)
     return {"....+....", ".........", "..+...+..", "...+.+...", "+.......+",
@@ -72,14 +78,44 @@ inline std::vector<std::string> ClueTexts(size_t count) {
   return texts;
 }
 
+// Clue texts of the lengths a newspaper's have, 11 to 48 characters (the clue editor's most),
+// with no brackets, so no enumeration of their own.
+inline std::vector<std::string> NewspaperClues(size_t count) {
+  const std::vector<std::string> kinds = {
+      "Capital on the Danube",
+      "Kind of jacket worn at sea",
+      "Opposite of west",
+      "Bird that cannot fly, found only in New Zealand",
+      "Actress Garbo",
+      "Jazz singer Fitzgerald, to her fans",
+      "Put away for a rainy day",
+      "Like many a diner that never closes its doors",
+      "Prefix with -logy",
+      "It may be cast, spun or told",
+      "Shade of blue",
+      "Garden tool with teeth",
+      "Word in a weather forecast for the coast",
+      "Give up, as a fight one cannot win",
+      "Twelve months",
+      "Physicist who gave his name to a model atom",
+      "Thin pancake",
+      "Cry of surprise at a party",
+  };
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < count; ++i) texts.push_back(kinds[(i * 7) % kinds.size()]);
+  return texts;
+}
+
 // The texts as the clue list holds them (the key names undone).
 inline std::string Typed(std::string keys) {
   for (size_t at; (at = keys.find("<lt>")) != std::string::npos;) keys.replace(at, 4, "<");
   return keys;
 }
 
-// Saves the frame with clues in a World's working directory through the frame program.
-inline SavedPuzzle SaveWithClues(World& w, const std::string& name, int side) {
+// Saves the frame with clues in a World's working directory through the frame program; the
+// clue texts are ClueTexts' unless given (in the clue editor's keys).
+inline SavedPuzzle SaveWithClues(World& w, const std::string& name, int side,
+                                 const std::vector<std::string>& given = {}) {
   SavedPuzzle s;
   s.name = name;
   s.grid = Lettered(Pattern(side));
@@ -91,7 +127,7 @@ inline SavedPuzzle SaveWithClues(World& w, const std::string& name, int side) {
       for (int d : {Across, Down})
         if (WordStart(w.g, r, c, d)) ++words;
   std::string keys = name + "<Enter>";
-  for (const std::string& t : ClueTexts(words)) {
+  for (const std::string& t : given.empty() ? ClueTexts(words) : given) {
     keys += t + "<Enter>";
     s.clues.push_back(Typed(t));
   }

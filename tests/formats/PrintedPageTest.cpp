@@ -1,5 +1,6 @@
 // The printed page: pdftotext finds the title, the author, every clue with its enumeration and
 // the clue numbers in the PDF; the solution page holds the letters; the SVG is one picture.
+// (tests/pages/NewspaperPageTest.cpp measures the page.)
 #include <set>
 #include <sstream>
 
@@ -37,8 +38,9 @@ std::vector<std::string> ShownClues(const SavedPuzzle& s) {
 // Exports the saved puzzle as a PDF with its solution and reads it back.
 void CheckPdf(World& w, const SavedPuzzle& s, int cluePageCount) {
   ASSERT_NE(ShellOutput("command -v pdftotext"), "") << "pdftotext (poppler-utils) is missing";
-  const VerbRun r = Verb({"export", "XW", "--to", "pdf", "--dir", w.work().string(), "--title",
-                          "A Test Puzzle", "--author", "Ann Setter", "--solution"});
+  const VerbRun r =
+      Verb({"export", "XW", "--to", "pdf", "--dir", w.work().string(), "--title", "A Test Puzzle",
+            "--author", "Ann Setter", "--solution", "--enumerations", "always"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string pdf = (w.work() / "XW.pdf").string();
   const std::vector<std::string> info =
@@ -53,12 +55,10 @@ void CheckPdf(World& w, const SavedPuzzle& s, int cluePageCount) {
   EXPECT_NE(joined.find("Ann Setter"), std::string::npos);
   EXPECT_NE(joined.find("Across"), std::string::npos);
   EXPECT_NE(joined.find("Down"), std::string::npos);
-  // The columns one at a time (pdftotext reads lines side by side as one), at 72 dpi: points.
-  std::string columns;
-  for (const std::string crop : {"-x 0 -y 0 -W 297 -H 842", "-x 297 -y 0 -W 298 -H 842"})
-    columns += Joined(Words(
-                   ShellOutput("pdftotext " + cluePages + crop + " " + ShellQuoted(pdf) + " -"))) +
-               " | ";
+  // The text in the order drawn, a clue's lines one after another (pdftotext reads lines side
+  // by side in columns as one).
+  const std::string columns =
+      Joined(Words(ShellOutput("pdftotext -raw " + cluePages + ShellQuoted(pdf) + " -")));
   for (std::string clue : ShownClues(s)) {
     // A word too wide for its column is broken in two.
     const size_t x = clue.find("xxxxxxxxxx");
@@ -96,8 +96,8 @@ TEST_P(PrintedPage, PdfTextHoldsTitleCluesAndNumbers) {
   CheckPdf(w, SaveWithClues(w, "XW", GetParam()), 1);
 }
 
-// Clues of two lines each do not fit below even the smallest grid: they go on over a page.
-TEST(PrintedPage, CluesGoOnOverThePage) {
+// Clues of two lines each still fit the page beside and below the grid, in narrower columns.
+TEST(PrintedPage, LongCluesStillFitThePage) {
   World w;
   SavedPuzzle s = SaveWithClues(w, "XW", 13);
   std::string puz;
@@ -111,7 +111,7 @@ TEST(PrintedPage, CluesGoOnOverThePage) {
   }
   s.puz = puz;
   WriteFile(w.work() / "XW.PUZ", puz);
-  CheckPdf(w, s, 2);
+  CheckPdf(w, s, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PrintedPage, ::testing::Values(6, 9, 11, 13));
