@@ -90,7 +90,9 @@ void WriteWordNet(const fs::path& dir) {
             "00000055 18 n 01 Pius_V 0 001 @i 00000009 n 0000 | a pope\n"
             "00000056 20 n 01 rose_family 0 001 @ 00000012 n 0000 | roses\n"
             "00000057 21 n 01 T-bill 0 001 @ 00000001 n 0000 | a bill\n"
-            "00000058 06 n 01 Tommy_gun 0 001 @ 00000023 n 0000 | a submachine gun\n");
+            "00000058 06 n 01 Tommy_gun 0 001 @ 00000023 n 0000 | a submachine gun\n"
+            "00000059 06 n 01 zorbex 0 001 @ 00000001 n 0000 | trade name for a made-up drug\n"
+            "00000060 20 n 02 family_Grobaceae 0 grob_family 0 001 @ 00000001 n 0000 | shrubs\n");
   WriteFile(dir / "index.noun",
             "  1 This software and database is being provided to you, the LICENSEE\n"
             "paris n 3 1 @ 3 0 00000004 00000010 00000016  \n"
@@ -121,7 +123,9 @@ void WriteWordNet(const fs::path& dir) {
             "pius_v n 1 1 @ 1 0 00000055  \n"
             "rose_family n 1 1 @ 1 0 00000056  \n"
             "t-bill n 1 1 @ 1 0 00000057  \n"
-            "tommy_gun n 1 1 @ 1 0 00000058  \n");
+            "tommy_gun n 1 1 @ 1 0 00000058  \n"
+            "zorbex n 1 1 @ 1 0 00000059  \n"
+            "grob_family n 1 1 @ 1 0 00000060  \n");
   WriteFile(dir / "data.verb", "00000100 30 v 01 find_out 0 000 00 | learn\n");
   WriteFile(dir / "data.adj",
             "00000200 00 s 01 galore(ip) 0 000 | in great numbers\n"
@@ -442,7 +446,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
   EXPECT_EQ(removed(Removal::Abbreviation), 2);  // NATO, bldg; not FRED, whose letters Fred keeps
   EXPECT_EQ(removed(Removal::Contraction), 2);
   EXPECT_EQ(removed(Removal::RomanNumeral), 3);
-  EXPECT_EQ(removed(Removal::Brand), 1);
+  EXPECT_EQ(removed(Removal::Brand), 2);  // eBay, and the trade name zorbex
   EXPECT_EQ(removed(Removal::NoVowel), 1);
   EXPECT_EQ(removed(Removal::Offensive), 3);
   EXPECT_EQ(removed(Removal::Taxonomic), 2);
@@ -507,9 +511,10 @@ TEST(FillScores, EachRuleOnItsOwnEntry) {
        {"mibit", "piusv", "rosefamily", "tbill", "feliscatus", "hims", "gladnesses"})
     EXPECT_TRUE(b.FormsOf(gone).empty()) << gone;
   const auto removed = [&](Removal r) { return b.report.removed[static_cast<int>(r)]; };
-  for (Removal r : {Removal::UnitSymbol, Removal::Regnal, Removal::FamilyGroup,
-                    Removal::LetterInitial, Removal::Binomial})
+  for (Removal r :
+       {Removal::UnitSymbol, Removal::Regnal, Removal::LetterInitial, Removal::Binomial})
     EXPECT_EQ(removed(r), 1) << RemovalName(r);
+  EXPECT_EQ(removed(Removal::FamilyGroup), 2);  // rose family, grob family
   // The curated list of offensive words holds for every source, plurals too.
   EXPECT_TRUE(b.FormsOf("grobnak").empty());
   EXPECT_TRUE(b.FormsOf("grobnaks").empty());

@@ -364,6 +364,8 @@ Removal Clean(const Candidate& c, const CleaningContext& x) {
       !x.wordKeys.count(e.key))
     return Removal::Acronym;
   if (IsPackaged(c.source) && e.innerCapital) return Removal::Brand;
+  if (c.source == Source::WordNet && !scowlHolds && x.wordNet->IsTradeName(e.key))
+    return Removal::Brand;  // kabolin, Privine
   if (!HasVowel(e.letters) && c.source != Source::ScowlWords && c.source != Source::Plain)
     return Removal::NoVowel;
   if (IsPackaged(c.source) && e.MultiPart() && HasPartWithoutVowel(e.key, x.wordKeys))

@@ -108,6 +108,13 @@ bool IsOffensiveGloss(std::string_view gloss) {
   return false;
 }
 
+// "trade name for ...", "(trademark) ...": WordNet's brands, some written in lower case.
+bool IsTradeNameGloss(std::string_view gloss) {
+  const std::string_view head = gloss.substr(0, 60);
+  return head.find("trade name") != std::string_view::npos ||
+         head.find("trademark") != std::string_view::npos;
+}
+
 bool WrittenLower(std::string_view lemma) {
   return std::none_of(lemma.begin(), lemma.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
@@ -117,6 +124,7 @@ struct SenseInfo {
   int lexFile = 0;
   std::vector<std::string> keys;
   bool offensiveGloss = false;
+  bool tradeName = false;                       // the gloss says it is a trade name
   std::vector<bool> capitalised;                // per lemma
   std::vector<std::pair<uint32_t, int>> usage;  // usage-domain synset, lemma number (0: all)
   std::vector<bool> offensive;                  // per lemma, once resolved
@@ -180,6 +188,7 @@ void WordNet::ReadSynsets(const fs::path& dir, int posIndex, LoadState& st) {
     SenseInfo& si = st.info[posIndex][offset];
     si.lexFile = static_cast<int>(lexFile);
     si.offensiveGloss = IsOffensiveGloss(gloss);
+    si.tradeName = IsTradeNameGloss(gloss);
     for (uint32_t i = 0; i < count; ++i) {
       std::string lemma(WithoutMarker(f[4 + 2 * i]));
       std::string key;
@@ -287,7 +296,7 @@ void WordNet::ReadIndex(const fs::path& dir, int posIndex, LoadState& st) {
     if (!KeyOf(f[0], key)) return;
     senseCounts_[key] += static_cast<int>(senses);
     auto& list = st.keySenses[key];
-    bool unitsOnly = posIndex == 0;
+    bool unitsOnly = posIndex == 0, tradeOnly = true;
     for (uint32_t i = 0; i < senses; ++i) {
       uint32_t off = 0;
       if (!ParseNumber(f[4 + pointers + 2 + i], 10, off)) continue;
@@ -298,6 +307,7 @@ void WordNet::ReadIndex(const fs::path& dir, int posIndex, LoadState& st) {
       if (it == st.info[posIndex].end()) continue;
       const SenseInfo& si = it->second;
       unitsOnly = unitsOnly && si.lexFile == 23;
+      tradeOnly = tradeOnly && si.tradeName;
       for (size_t k = 0; k < si.keys.size(); ++k) {
         if (si.keys[k] != key) continue;
         auto tags =
@@ -308,6 +318,13 @@ void WordNet::ReadIndex(const fs::path& dir, int posIndex, LoadState& st) {
       }
     }
     if (unitsOnly && senses > 0 && capitalisedKeys_.count(key)) quantityOnly_.insert(key);
+    // A key is a trade name only when every sense of every part of speech says so.
+    if (tradeOnly && senses > 0) {
+      if (!notTradeNames_.count(key)) tradeNames_.insert(key);
+    } else {
+      notTradeNames_.insert(key);
+      tradeNames_.erase(key);
+    }
   });
 }
 
@@ -582,9 +599,17 @@ bool WordNet::IsUnitSymbol(const std::string& key) const {
 bool WordNet::IsTaxonomicGroup(const std::string& key) const {
   auto it = senses_.find(key);
   if (it == senses_.end()) return false;
-  for (uint32_t s : it->second)
+  for (uint32_t s : it->second) {
     if (synsets_[s].lexFile != 27 && ClassOf(s) == 7) return true;
+    // WordNet files some families under their plants ("titi family", with family_Cyrilliaceae).
+    for (const std::string& lemma : synsets_[s].lemmas)
+      if (lemma.rfind("family_", 0) == 0) return true;
+  }
   return false;
+}
+
+bool WordNet::IsTradeName(const std::string& key) const {
+  return tradeNames_.count(key) > 0;
 }
 
 std::vector<std::pair<std::string, int>> WordNet::InflectionBases(const std::string& key) const {

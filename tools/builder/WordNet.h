@@ -68,6 +68,9 @@ class WordNet {
   // speech (0 noun, 1 verb, 2 adjective): "advises" -> advise (1), "cats" -> cat (0).
   std::vector<std::pair<std::string, int>> InflectionBases(const std::string& key) const;
 
+  // True when every sense of the key is glossed as a trade name ("kabolin", "Privine").
+  bool IsTradeName(const std::string& key) const;
+
   // True for an irregular plural with an s added that is no lemma: "stratas" (strata).
   bool IsPluralOfPlural(const std::string& key) const;
 
@@ -105,6 +108,7 @@ class WordNet {
   std::unordered_map<std::string, int> tagCounts_;
   std::unordered_map<std::string, int> senseCounts_;
   std::unordered_set<std::string> quantityOnly_;  // capitalised keys whose senses are all units
+  std::unordered_set<std::string> tradeNames_, notTradeNames_;  // keys by their glosses
 
   // The steps of Load.
   void ReadSynsets(const std::filesystem::path& dir, int pos, LoadState& st);
