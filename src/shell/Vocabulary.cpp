@@ -6,7 +6,7 @@ namespace gridel {
 // rebuilt by data/rebuild.sh): a test compares this count with the files, so a rebuild that
 // changes it has to change this line too.
 std::string VocabularySizeLine() {
-  return "Vocabulary: 78,946 words of 4 to 7 letters, from the SCOWL word lists";
+  return "Vocabulary: 78,798 words of 4 to 7 letters, from the SCOWL word lists";
 }
 
 std::string VocabularySourcesLine() {

@@ -1,11 +1,12 @@
 #pragma once
-// Commonness scores of the entries of a word list, kept beside it in nLETTER.SCO so that the
+// Fill scores of the entries of a word list (50 and up good in any puzzle, 30 to 49 acceptable,
+// below 30 only when nothing else fits), kept beside it in nLETTER.SCO so that the
 // list itself keeps its format byte for byte.
 //
 // nLETTER.SCO: bytes 0-3 "GSCO", byte 4 the version (1), bytes 5-7 zero, bytes 8-11 the number
 // of lines of the list it was made for and bytes 12-15 that list's size in bytes (both uint32,
-// little-endian), then one byte per line of that list, in list order, each 0 (rarest) to 100
-// (commonest).
+// little-endian), then one byte per line of that list, in list order, each 0 (worst fill) to 100
+// (best fill).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +20,8 @@ namespace gridel {
 // the setter added is offered like a common one.
 inline constexpr int kDefaultScore = 50;
 // The least score a word needs to be offered by the filler and the slot check unless the user
-// asks otherwise: it keeps the everyday and the well-known words (SCOWL sizes up to 70, scored
-// 40 and more) and leaves out the obscure ones (size 80, and WordNet-only entries rarely met).
+// asks otherwise: good and acceptable fill, the obscure words (SCOWL's size 80, WordNet entries
+// rarely met) left out.
 inline constexpr int kDefaultMinScore = 30;
 inline constexpr int kMaxScore = 100;
 
