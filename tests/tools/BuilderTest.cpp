@@ -449,7 +449,7 @@ TEST(CleaningRules, EachClassOnItsOwnEntry) {
   EXPECT_EQ(removed(Removal::Brand), 2);  // eBay, and the trade name zorbex
   EXPECT_EQ(removed(Removal::NoVowel), 1);
   EXPECT_EQ(removed(Removal::Offensive), 3);
-  EXPECT_EQ(removed(Removal::Taxonomic), 2);
+  EXPECT_EQ(removed(Removal::Taxonomic), 3);  // genus Felis, family Felidae, family Grobaceae
   EXPECT_FALSE(b.FormsOf("felidae").empty());
   EXPECT_FALSE(b.FormsOf("felis").empty());
   // The letters of NATO are counted once for each rule that left them out.

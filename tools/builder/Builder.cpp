@@ -604,7 +604,7 @@ int CodeOf(const Candidate& c, const Gathered& g,
   const int code = CategoryFor(c.entry, wn, ordinaryKeys);
   // A capital alone makes no name: WordNet writes Scotch broom and Tommy gun so.
   if (code == 4 && wn && (c.source == Source::WordNet || c.source == Source::Curated) &&
-      !g.cleaning.nameKeys.count(c.entry.key) && !wn->IsInstanceName(c.entry.key)) {
+      !g.cleaning.nameKeys.count(c.entry.key) && !wn->IsNameSense(c.entry.key)) {
     Entry lower = c.entry;
     lower.capitalised = false;
     return CategoryFor(lower, wn, ordinaryKeys);

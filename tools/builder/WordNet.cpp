@@ -572,11 +572,17 @@ int WordNet::SenseCount(const std::string& key) const {
   return it == senseCounts_.end() ? 0 : it->second;
 }
 
-bool WordNet::IsInstanceName(const std::string& key) const {
+bool WordNet::IsNameSense(const std::string& key) const {
   auto it = senses_.find(key);
   if (it == senses_.end()) return false;
+  // The lexicographer files whose capitalised nouns are names of their own: acts (Marshall
+  // Plan), doctrines, languages and texts, events, groups and organisations, people, periods.
+  auto namesFile = [](int lexFile) {
+    return lexFile == 4 || lexFile == 9 || lexFile == 10 || lexFile == 11 || lexFile == 14 ||
+           lexFile == 18 || lexFile == 28;
+  };
   for (uint32_t s : it->second) {
-    if (!synsets_[s].instance) continue;
+    if (!synsets_[s].instance && !namesFile(synsets_[s].lexFile)) continue;
     for (const std::string& lemma : synsets_[s].lemmas) {
       std::string k;
       bool cap = false;

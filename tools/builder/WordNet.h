@@ -54,8 +54,10 @@ class WordNet {
   int SenseCount(const std::string& key) const;
 
   // True when a noun sense in which the key is capitalised is a named individual (an instance
-  // noun: Paris, Bede), which makes the entry a name; "Scotch broom" and "Tommy gun" are not.
-  bool IsInstanceName(const std::string& key) const;
+  // noun: Paris, Bede) or the name of an organisation, language, event, period, doctrine or
+  // people (French Academy, Old English), which makes the entry a name; kinds of things
+  // ("Scotch broom", "Tommy gun", "Irish wolfhound") are not.
+  bool IsNameSense(const std::string& key) const;
 
   // True for a capitalised lemma whose every sense is a unit of measure (noun.quantity):
   // the symbols "Mibit", "Gibit".
