@@ -126,13 +126,15 @@ void WriteWordNet(const fs::path& dir) {
             "tommy_gun n 1 1 @ 1 0 00000058  \n"
             "zorbex n 1 1 @ 1 0 00000059  \n"
             "grob_family n 1 1 @ 1 0 00000060  \n");
-  WriteFile(dir / "data.verb", "00000100 30 v 01 find_out 0 000 00 | learn\n");
+  WriteFile(dir / "data.verb",
+            "00000100 30 v 01 find_out 0 000 00 | learn\n"
+            "00000101 30 v 01 grobble 0 000 00 | a made-up verb\n");
   WriteFile(dir / "data.adj",
             "00000200 00 s 01 galore(ip) 0 000 | in great numbers\n"
             "00000201 00 s 01 xxxv 0 000 | being five more than thirty\n"
             "00000202 00 s 01 ilx 0 000 | being nine more than fifty\n");
   WriteFile(dir / "data.adv", "00000300 02 r 01 alas 0 000 | by bad luck\n");
-  WriteFile(dir / "index.verb", "find_out v 1 0 1 0 00000100  \n");
+  WriteFile(dir / "index.verb", "find_out v 1 0 1 0 00000100  \ngrobble v 1 0 1 0 00000101  \n");
   WriteFile(dir / "index.adj",
             "galore a 1 0 1 0 00000200  \nxxxv a 1 0 1 0 00000201  \nilx a 1 0 1 0 00000202  \n");
   WriteFile(dir / "index.adv", "alas r 1 0 1 0 00000300  \n");
@@ -471,7 +473,8 @@ void WriteExtras(const fs::path& dir, BuildOptions& o) {
   WriteFile(dir / "scowl" / "english-abbreviations.35", "maths\nTNT\nacct\n");
   WriteFile(dir / "scowl" / "british_variant_2-words.35", "bureaux\n");
   WriteFile(dir / "scowl" / "english-words.20", "grobnak\ngrobnaks\nhims\nhers\n");
-  WriteFile(dir / "scowl" / "english-words.70", "gladnesses\n");
+  WriteFile(dir / "scowl" / "english-words.70",
+            "gladnesses\nlovabilities\ngrobblings\nsaiblings\n");
   fs::create_directories(dir / "curated");
   WriteFile(dir / "curated" / "phrases.txt", "# idioms\npiece of cake\n\n");
   WriteFile(dir / "curated" / "clipped.txt", "# clipped words\nmaths\n");
@@ -500,6 +503,7 @@ TEST(FillScores, EachRuleOnItsOwnEntry) {
   // One entry per set of letters: the metal (WordNet, lower case) before the god.
   EXPECT_EQ(b.FormsOf("mercury"), (std::set<std::string>{"mercury"}));
   EXPECT_FALSE(b.FormsOf("hers").empty());
+  EXPECT_FALSE(b.FormsOf("saiblings").empty());  // no -ing of a verb
   // Real words back: an apostrophe word, a clipped word, a variant below the preferred size.
   EXPECT_GE(b.scores.at("oclock"), 50);
   EXPECT_GE(b.scores.at("maths"), 50);

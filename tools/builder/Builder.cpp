@@ -246,15 +246,26 @@ bool HasLetterPartInside(const Entry& e) {
   return false;
 }
 
-// Plurals no one writes: of rare abstract nouns (estimablenesses, SCOWL's rarer sizes, no
-// WordNet lemma) and of pronouns and the like (hims, whats; hers, ours and theses are words).
+// Plurals no one writes: of rare abstract nouns and verbs' -ings (estimablenesses, lovabilities,
+// cashierings: SCOWL's sizes 60 to 80, no WordNet lemma) and of pronouns and the like (hims,
+// whats; hers, ours and theses are words).
 bool IsUnwrittenPlural(const Candidate& c, const CleaningContext& x) {
   const std::string& k = c.entry.key;
   const bool scowl = c.source == Source::ScowlWords || c.source == Source::ScowlUpper ||
                      c.source == Source::ScowlNames;
-  if (k.size() > 9 && k.compare(k.size() - 6, 6, "nesses") == 0 && (!scowl || c.size >= 60) &&
-      !(x.wordNet && x.wordNet->HasKey(k)))
-    return true;
+  auto endsWith = [&](std::string_view end) {
+    return k.size() > end.size() + 3 && k.compare(k.size() - end.size(), end.size(), end) == 0;
+  };
+  const bool rare = (!scowl || c.size >= 60) && !(x.wordNet && x.wordNet->HasKey(k));
+  if (rare && (endsWith("nesses") || endsWith("ities"))) return true;
+  // The plural of a verb's -ing (toyings, cashierings); saiblings, a fish's, stays.
+  if (rare && x.wordNet && endsWith("ings")) {
+    const std::string stem = k.substr(0, k.size() - 4);
+    if (x.wordNet->IsVerbLemma(stem) || x.wordNet->IsVerbLemma(stem + "e") ||
+        (stem.size() > 2 && stem.back() == stem[stem.size() - 2] &&
+         x.wordNet->IsVerbLemma(stem.substr(0, stem.size() - 1))))
+      return true;
+  }
   static const std::string_view kPronouns[] = {"he",    "she",   "him",   "what", "who", "whom",
                                                "they",  "them",  "we",    "me",   "my",  "that",
                                                "those", "which", "there", "here", "you"};

@@ -73,6 +73,9 @@ class WordNet {
   // True when every sense of the key is glossed as a trade name ("kabolin", "Privine").
   bool IsTradeName(const std::string& key) const;
 
+  // A verb lemma written in lower case has this key.
+  bool IsVerbLemma(const std::string& key) const { return lowerKeysOf_[1].count(key) > 0; }
+
   // True for an irregular plural with an s added that is no lemma: "stratas" (strata).
   bool IsPluralOfPlural(const std::string& key) const;
 
