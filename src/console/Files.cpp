@@ -366,6 +366,43 @@ std::string_view Trimmed(std::string_view line, bool ended) {
   return line.substr(0, std::min(line.size(), Files::kLineLimit));
 }
 
+// Lines read at once from text[pos, len) into views, up to kMaxLines; start goes to where the
+// next line begins. The last line of a file that does not end in a line feed (or the end-of-text
+// byte) is a line too. How many lines.
+size_t SplitIntoViews(const char* text, size_t pos, size_t len, std::string_view* views,
+                      size_t& start) {
+  std::string_view* view = views;
+  size_t count = ForEachLineFeed(text + pos, len - pos, kMaxLines, [&](uint32_t at) {
+    const size_t end = pos + at;
+    const size_t cr = end > start && text[end - 1] == '\r' ? 1 : 0;
+    std::construct_at(view++, text + start, std::min(end - start - cr, Files::kLineLimit));
+    start = end + 1;
+  });
+  if (count == 0) {
+    std::construct_at(views, Trimmed(std::string_view(text + pos, len - pos), false));
+    count = 1;
+    start = len;
+  }
+  return count;
+}
+
+// Whether an end-of-text byte at the start of a line (pos is one) lies in text[from, len); if
+// so, len goes back to it.
+bool CutAtEndOfText(const char* text, size_t pos, size_t from, size_t& len) {
+  for (const char* z = from < len ? static_cast<const char*>(
+                                        std::memchr(text + from, Files::kEndOfText, len - from))
+                                  : nullptr;
+       z; z = static_cast<const char*>(
+              std::memchr(z + 1, Files::kEndOfText, static_cast<size_t>(text + len - z - 1)))) {
+    const auto at = static_cast<size_t>(z - text);
+    if (at == pos || text[at - 1] == '\n') {
+      len = at;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // Moves the unread rest of the buffer to its start and reads more after it. False at the end of
@@ -434,23 +471,11 @@ std::span<std::string_view> Files::ReadLines(int n) {
   }
   // An end-of-text byte at the start of a line ends the file there (a rare byte: one search
   // of the bytes not searched before, then one per such byte).
-  bool marked = false;
   const uint64_t base = ch.kind == Channel::Memory ? 0 : ch.bufferOffset;
   const size_t from = ch.checkedTo > base + pos
                           ? static_cast<size_t>(std::min<uint64_t>(len, ch.checkedTo - base))
                           : pos;
-  for (const char* z =
-           from < len ? static_cast<const char*>(std::memchr(text + from, kEndOfText, len - from))
-                      : nullptr;
-       z; z = static_cast<const char*>(
-              std::memchr(z + 1, kEndOfText, static_cast<size_t>(text + len - z - 1)))) {
-    const auto at = static_cast<size_t>(z - text);
-    if (at == pos || text[at - 1] == '\n') {
-      len = at;
-      marked = true;
-      break;
-    }
-  }
+  const bool marked = CutAtEndOfText(text, pos, from, len);
   if (!marked) ch.checkedTo = std::max(ch.checkedTo, base + len);
   auto endHere = [&] {
     if (ch.kind == Channel::Memory) {
@@ -465,19 +490,7 @@ std::span<std::string_view> Files::ReadLines(int n) {
     return {};
   }
   size_t start = pos;
-  std::string_view* view = ch.views.get();
-  size_t count = ForEachLineFeed(text + pos, len - pos, kMaxLines, [&](uint32_t at) {
-    const size_t end = pos + at;
-    const size_t cr = end > start && text[end - 1] == '\r' ? 1 : 0;
-    std::construct_at(view++, text + start, std::min(end - start - cr, kLineLimit));
-    start = end + 1;
-  });
-  if (count == 0) {
-    // The last line of a file that does not end in a line feed (or the end-of-text byte).
-    std::construct_at(ch.views.get(), Trimmed(std::string_view(text + pos, len - pos), false));
-    count = 1;
-    start = len;
-  }
+  const size_t count = SplitIntoViews(text, pos, len, ch.views.get(), start);
   if (marked && start >= len) {
     endHere();
     return {ch.views.get(), count};

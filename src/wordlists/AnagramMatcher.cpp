@@ -85,6 +85,52 @@ class LetterSieve {
   vec::Vec splat_[16] = {};
 };
 
+// The given letters of a search, to test a word that passed the sieve letter by letter.
+struct Letters {
+  Operation op;
+  const std::array<int, kTableSize + 1>& code;  // entries 1 to k
+  int k;
+  int n;
+  bool mandatory;
+
+  // Whether the word qualifies; if so, its entry goes to entry.
+  bool Earns(const char* word, std::string& entry) const {
+    std::array<bool, kTableSize + 1> isFree{};
+    std::array<bool, kTableSize + 1> placed{};
+    for (int i = 1; i <= k; ++i) isFree[i] = true;
+    auto take = [&](int f) {
+      for (int i = 1; i <= k; ++i) {
+        if (isFree[i] && code[i] == f) {
+          isFree[i] = false;
+          return true;
+        }
+      }
+      return false;
+    };
+    if (op == Operation::Plain) {
+      for (int p = 0; p < n; ++p)
+        if (!take(static_cast<unsigned char>(word[p]) & 95)) return false;
+    } else if (op == Operation::Super) {
+      for (int p = 0; p < n; ++p) placed[p] = take(static_cast<unsigned char>(word[p]) & 95);
+      for (int i = 1; i <= k; ++i)
+        if (isFree[i]) return false;
+    }
+    // The mandatory letter must be taken; the words with or without the letters take none.
+    if (mandatory && isFree[1]) return false;
+    entry.assign(word, static_cast<size_t>(n));
+    if (n != k && op == Operation::Plain) {
+      entry += " + ";
+      for (int i = 1; i <= k; ++i)
+        if (isFree[i]) entry += static_cast<char>(code[i]);
+    } else if (n != k && op == Operation::Super) {
+      entry += " - ";
+      for (int p = 0; p < n; ++p)
+        if (!placed[p]) entry += static_cast<char>(static_cast<unsigned char>(word[p]) & 95);
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 // A word of the list is looked at whole: the lines are laid over each other in a vector
@@ -118,44 +164,8 @@ ScanEnd AnagramMatcher(const ListSource& src, const AnagramQuery& query,
   }
   const LetterSieve sieve(op, code, k, n);
 
-  // The entry of a word that passed the sieve, or false.
   std::string entry;
-  auto earns = [&](const char* word) {
-    std::array<bool, kTableSize + 1> isFree{};
-    std::array<bool, kTableSize + 1> placed{};
-    for (int i = 1; i <= k; ++i) isFree[i] = true;
-    auto take = [&](int f) {
-      for (int i = 1; i <= k; ++i) {
-        if (isFree[i] && code[i] == f) {
-          isFree[i] = false;
-          return true;
-        }
-      }
-      return false;
-    };
-    if (op == Operation::Plain) {
-      for (int p = 0; p < n; ++p)
-        if (!take(static_cast<unsigned char>(word[p]) & 95)) return false;
-    } else if (op == Operation::Super) {
-      for (int p = 0; p < n; ++p) placed[p] = take(static_cast<unsigned char>(word[p]) & 95);
-      for (int i = 1; i <= k; ++i)
-        if (isFree[i]) return false;
-    }
-    // The mandatory letter must be taken; the words with or without the letters take none.
-    if (query.mandatory && isFree[1]) return false;
-    entry.assign(word, static_cast<size_t>(n));
-    if (n != k && op == Operation::Plain) {
-      entry += " + ";
-      for (int i = 1; i <= k; ++i)
-        if (isFree[i]) entry += static_cast<char>(code[i]);
-    } else if (n != k && op == Operation::Super) {
-      entry += " - ";
-      for (int p = 0; p < n; ++p)
-        if (!placed[p]) entry += static_cast<char>(static_cast<unsigned char>(word[p]) & 95);
-    }
-    return true;
-  };
-
+  const Letters given{op, code, k, n, query.mandatory};
   // Lines are looked at where the file layer holds them, a batch at a time.
   ListLines lines(src, n);
   if (src.narrow) {
@@ -167,7 +177,7 @@ ScanEnd AnagramMatcher(const ListSource& src, const AnagramQuery& query,
   }
   const OverlayScanEnd scan =
       OverlayScan(src.progress, lines, n, sieve, [&](const char* word, auto) {
-        if (!earns(word)) return true;
+        if (!given.Earns(word, entry)) return true;
         ++end.count;
         return onMatch(entry);
       });
