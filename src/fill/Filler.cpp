@@ -4,7 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <unordered_map>
 
 #include "fill/Stems.h"
 
@@ -94,7 +93,7 @@ class Search {
   void InitialDomains();
   void MarkPreferred();
   void KeepGivenApart();
-  void IndexStems();
+  void DropEverywhere(int m, int v);
   bool RemoveWord(int u, int w);
   bool Decide(int s);
   bool KeepKinApart(int s, int w);
@@ -145,11 +144,6 @@ class Search {
   std::vector<std::vector<int>> byLength_;  // per length: the fillable slots
   std::array<std::vector<uint64_t>, kMaxWordLength + 1> preferred_;  // per length, or empty
   std::vector<uint64_t> initial_;  // the domains as the pattern and the minimum left them
-  // The stem rule: per length, the range of each candidate word's stems in stemIds_; per stem
-  // the words (length, index) that have it.
-  std::array<std::vector<uint32_t>, kMaxWordLength + 1> stemStart_;
-  std::vector<uint32_t> stemIds_;
-  std::vector<std::vector<std::pair<int, int>>> stemWords_;
 };
 
 // The slots, their lists and crossings; false (and the reason) when a slot has no list.
@@ -263,58 +257,73 @@ void Search::InitialDomains() {
   }
 }
 
-// A word the setter wrote in full is not used again, nor (by the stem rule) its kin.
+// Takes word v from the candidates of every fillable slot of length m, before the search.
+void Search::DropEverywhere(int m, int v) {
+  const uint64_t bit = uint64_t{1} << (v % 64);
+  for (int u : byLength_[static_cast<size_t>(m)]) {
+    uint64_t& block = Dom(u)[v / 64];
+    if (!(block & bit)) continue;
+    block &= ~bit;
+    --S(u).size;
+  }
+}
+
+// A word the setter wrote in full is not used again, nor (by the stem rule) its kin: its
+// inflections, the entries of kMinInnerEntry letters or more inside it, those it stands in.
 void Search::KeepGivenApart() {
   for (size_t s = 0; s < slots_.size(); ++s) {
     if (!slots_[s].given) continue;
     const std::string word = SlotText(grid_, geometry_[s]);
-    for (int u : fillable_) {
-      const LengthList& L = *S(u).list;
-      if (L.n != slots_[s].n && opt_.allowStems) continue;
-      uint64_t* d = Dom(u);
-      for (int b = S(u).lo; b <= S(u).hi; ++b)
-        for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
-          const int w = b * 64 + std::countr_zero(bits);
-          const std::string other = L.Word(w);
-          if (other == word || (!opt_.allowStems && Kindred(other, word)))
-            d[b] &= ~(uint64_t{1} << (w % 64));
+    const int n = static_cast<int>(word.size());
+    const std::vector<std::string> own = StemsOf(word);
+    // sameStem: drop it only if its stems meet the given word's.
+    auto drop = [&](const std::string& other, bool sameStem) {
+      const int m = static_cast<int>(other.size());
+      if (m > kMaxWordLength || byLength_[static_cast<size_t>(m)].empty()) return;
+      const LengthList& M = index_.List(m);
+      const int v = M.Find(other);
+      if (v < 0) return;
+      if (sameStem) {
+        const auto stems = StemsOf(other, M.plural[static_cast<size_t>(v)] != 0);
+        if (std::none_of(stems.begin(), stems.end(), [&](const std::string& k) {
+              return std::find(own.begin(), own.end(), k) != own.end();
+            }))
+          return;
+      }
+      DropEverywhere(m, v);
+    };
+    drop(word, false);
+    if (opt_.allowStems) continue;
+    for (const std::string& stem : own)
+      for (const std::string& form : FormsOf(stem)) drop(form, true);
+    for (int m = kMinInnerEntry; m < n; ++m)
+      for (int at = 0; at + m <= n; ++at)
+        drop(word.substr(static_cast<size_t>(at), static_cast<size_t>(m)), false);
+    if (n < kMinInnerEntry) continue;
+    for (int m = n + 1; m <= kMaxWordLength; ++m) {
+      const auto& slots = byLength_[static_cast<size_t>(m)];
+      if (slots.empty()) continue;
+      const LengthList& M = index_.List(m);
+      for (int w = 0; w < M.count; ++w) {
+        const uint8_t* letters = &M.letters[static_cast<size_t>(w) * m];
+        for (int at = 0; at + n <= m; ++at) {
+          int p = 0;
+          while (p < n && letters[at + p] == word[static_cast<size_t>(p)] - 'A') ++p;
+          if (p == n) {
+            DropEverywhere(m, w);
+            break;
+          }
         }
-      Recount(u);
-    }
-  }
-}
-
-// The stems of every candidate word, numbered, and the words of each stem.
-void Search::IndexStems() {
-  std::unordered_map<std::string, uint32_t> ids;
-  for (int n = 1; n <= kMaxWordLength; ++n) {
-    const auto& slots = byLength_[static_cast<size_t>(n)];
-    if (slots.empty()) continue;
-    const LengthList& L = index_.List(n);
-    std::vector<uint64_t> any(static_cast<size_t>(L.blocks), 0);
-    for (int s : slots)
-      for (int b = S(s).lo; b <= S(s).hi; ++b) any[static_cast<size_t>(b)] |= Dom(s)[b];
-    auto& start = stemStart_[static_cast<size_t>(n)];
-    start.assign(static_cast<size_t>(L.count) + 1, 0);
-    for (int w = 0; w < L.count; ++w) {
-      start[static_cast<size_t>(w)] = static_cast<uint32_t>(stemIds_.size());
-      if (!(any[static_cast<size_t>(w / 64)] >> (w % 64) & 1)) continue;
-      for (std::string& stem : StemsOf(L.Word(w), L.plural[static_cast<size_t>(w)] != 0)) {
-        const auto [it, fresh] = ids.emplace(std::move(stem), static_cast<uint32_t>(ids.size()));
-        if (fresh) stemWords_.emplace_back();
-        stemWords_[it->second].emplace_back(n, w);
-        stemIds_.push_back(it->second);
       }
     }
-    start[static_cast<size_t>(L.count)] = static_cast<uint32_t>(stemIds_.size());
   }
+  for (int u : fillable_) Recount(u);
 }
 
 bool Search::Prepare(FillResult& r) {
   if (!BuildSlots(r)) return false;
   InitialDomains();
   KeepGivenApart();
-  if (!opt_.allowStems) IndexStems();
   initial_ = doms_;
   queued_.assign(slots_.size(), 0);
   for (int s : fillable_) {
@@ -557,21 +566,28 @@ bool Search::Decide(int s) {
 // the other slots.
 bool Search::KeepKinApart(int s, int w) {
   const int n = S(s).n;
-  const auto& start = stemStart_[static_cast<size_t>(n)];
-  for (uint32_t k = start[static_cast<size_t>(w)]; k < start[static_cast<size_t>(w) + 1]; ++k)
-    for (const auto& [m, v] : stemWords_[stemIds_[k]]) {
-      if (m == n && v == w) continue;
+  const LengthList& L = *S(s).list;
+  const std::string word = L.Word(w);
+  // The words of its stems are found by their forms, each checked to have that stem.
+  for (const std::string& stem : StemsOf(word, L.plural[static_cast<size_t>(w)] != 0))
+    for (const std::string& form : FormsOf(stem)) {
+      const int m = static_cast<int>(form.size());
+      if (m > kMaxWordLength || byLength_[static_cast<size_t>(m)].empty() || form == word) continue;
+      const LengthList& M = index_.List(m);
+      const int v = M.Find(form);
+      if (v < 0) continue;
+      const auto stems = StemsOf(form, M.plural[static_cast<size_t>(v)] != 0);
+      if (std::find(stems.begin(), stems.end(), stem) == stems.end()) continue;
       for (int u : byLength_[static_cast<size_t>(m)])
         if (u != s && !RemoveWord(u, v)) return false;
     }
   if (n <= kMinInnerEntry) return true;
-  char word[kMaxWordLength];
-  for (int p = 0; p < n; ++p) word[p] = static_cast<char>('A' + S(s).list->Letter(w, p));
   for (int m = kMinInnerEntry; m < n; ++m) {
     if (byLength_[static_cast<size_t>(m)].empty()) continue;
     const LengthList& M = index_.List(m);
     for (int at = 0; at + m <= n; ++at) {
-      const int v = M.Find(std::string_view(word + at, static_cast<size_t>(m)));
+      const int v =
+          M.Find(std::string_view(word).substr(static_cast<size_t>(at), static_cast<size_t>(m)));
       if (v < 0) continue;
       for (int u : byLength_[static_cast<size_t>(m)])
         if (!RemoveWord(u, v)) return false;

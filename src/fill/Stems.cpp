@@ -67,6 +67,22 @@ std::vector<std::string> StemsOf(std::string_view word, bool plural) {
   return stems;
 }
 
+std::vector<std::string> FormsOf(std::string_view stem) {
+  const std::string k(stem);
+  std::vector<std::string> forms{k, k + "S", k + "ES", k + "D", k + "ED", k + "ING"};
+  if (!k.empty()) {
+    const char last = k.back();
+    forms.push_back(k + last + "ED");
+    forms.push_back(k + last + "ING");
+    if (last == 'E') forms.push_back(k.substr(0, k.size() - 1) + "ING");
+    if (last == 'Y') {
+      forms.push_back(k.substr(0, k.size() - 1) + "IES");
+      forms.push_back(k.substr(0, k.size() - 1) + "IED");
+    }
+  }
+  return forms;
+}
+
 bool Kindred(std::string_view a, std::string_view b) {
   if (a == b) return false;
   const std::string_view shorter = a.size() <= b.size() ? a : b;

@@ -20,6 +20,10 @@ inline constexpr int kMinInnerEntry = 5;
 // letter precedes it.
 std::vector<std::string> StemsOf(std::string_view word, bool plural = false);
 
+// Every word that StemsOf may take to this stem (the stem itself, its S, ES, D, ED, ING forms,
+// with a doubled last letter, a lost E, Y as IES and IED): a superset, to be checked by StemsOf.
+std::vector<std::string> FormsOf(std::string_view stem);
+
 // Whether two different entries may not stand in one fill: one stem, or the shorter (of
 // kMinInnerEntry letters or more) inside the longer.
 bool Kindred(std::string_view a, std::string_view b);
