@@ -144,6 +144,30 @@ void FillGrid(benchmark::State& state, const fs::path& file, bool bundled) {
   state.counters["choices"] = static_cast<double>(choices) / static_cast<double>(runs);
 }
 
+// F12's list: the top (a window's page, 22 words) of the viable words of one slot of an empty
+// 15 x 15 from the bundled vocabulary at the default minimum; arg 0 the first slot (1 across),
+// 1 the longest.
+void SuggestTop(benchmark::State& state, const fs::path& file) {
+  std::string error;
+  const auto grid = fill::ReadPlainGrid(Bytes(file), error);
+  if (!grid) {
+    state.SkipWithError((file.string() + ": " + error).c_str());
+    return;
+  }
+  const auto slots = fill::FindSlots(*grid);
+  int slot = 0;
+  if (state.range(0) == 1)
+    for (size_t k = 0; k < slots.size(); ++k)
+      if (slots[k].length > slots[static_cast<size_t>(slot)].length) slot = static_cast<int>(k);
+  const fill::WordIndex& index = Bundled();
+  fill::FillOptions opt;
+  opt.minScore = kDefaultMinScore;
+  size_t listed = 0;
+  for (auto _ : state) listed = fill::Suggest(*grid, index, opt, slot, 22).words.size();
+  state.counters["listed"] = static_cast<double>(listed);
+  state.counters["length"] = slots[static_cast<size_t>(slot)].length;
+}
+
 int Register() {
   const fs::path dir = fs::path(GRIDEL_SOURCE_DIR) / "bench" / "grids";
   std::vector<fs::path> grids;
@@ -156,6 +180,13 @@ int Register() {
           ("Fill/" + g.stem().string() + (bundled ? "/bundled" : "/plain")).c_str(),
           [g, bundled](benchmark::State& s) { FillGrid(s, g, bundled); })
           ->Unit(benchmark::kMillisecond);
+  for (const char* name : {"checked15-a", "open15-64"})
+    benchmark::RegisterBenchmark(
+        (std::string("Suggest/") + name).c_str(),
+        [f = dir / (std::string(name) + ".txt")](benchmark::State& s) { SuggestTop(s, f); })
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
   return 0;
 }
 const int registered = Register();

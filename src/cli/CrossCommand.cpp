@@ -19,6 +19,8 @@ constexpr size_t kColumnGap = 17;
 std::string CrossHelp() {
   return std::string(
              "Usage: gridel cross PATTERN1 PATTERN2 [--wordlists DIR]\n"
+             "       gridel cross --grid FILE SLOT [--min-score N] [--words FILE | --wordlists "
+             "DIR]\n"
              "Words for two crossing slots. Each PATTERN has 3 to 15 characters: letters, full\n"
              "stops for unknown letters and one ? (or /) on the letter the two words share\n"
              "(C?.T ?..E); at least one letter. For each letter from A to Z that words of both\n"
@@ -26,6 +28,15 @@ std::string CrossHelp() {
              "crossing position, then the words of the first pattern beside those of the\n"
              "second, a \":\" under the crossing where one column runs out. Any word of the\n"
              "left column of a group crosses any word of its right column.\n"
+             "\n"
+             "With --grid FILE (a grid as gridel fill reads it), the viable words of SLOT (35d,\n"
+             "35 down, 1a) instead, the list gridel fill gives for the slot: the words that\n"
+             "leave every slot of the grid a word by arc consistency, by score and then by the\n"
+             "choice they leave the crossings, one with its score a line.\n"
+             "\n"
+             "  --grid FILE       the grid whose slot is asked for\n"
+             "  --min-score N     with --grid: the lowest score a word needs (as gridel fill)\n"
+             "  --words FILE      with --grid: a plain word list instead of the vocabulary\n"
              "\n") +
          kVocabularyHelp;
 }
@@ -53,11 +64,23 @@ std::vector<std::string_view> WithLetter(const std::vector<std::string>& words, 
 }  // namespace
 
 int RunCross(const std::vector<std::string>& args, VerbIo& io) {
-  const ParsedOptions a = ParseOptions(VerbWords(args), {}, {"--wordlists"}, "cross");
+  const ParsedOptions a = ParseOptions(
+      VerbWords(args), {}, {"--wordlists", "--grid", "--min-score", "--words"}, "cross");
   if (a.Has("--help")) {
     io.Out() << CrossHelp();
     return kExitFound;
   }
+  if (a.Has("--grid")) {
+    // The viable words of a grid's slot: the fill's own list.
+    if (a.words.size() != 1)
+      throw BadArgument{"one slot with --grid (gridel cross --grid G.TXT 1a)"};
+    std::vector<std::string> fill = {"fill", a.Value("--grid"), "--suggest", a.words[0]};
+    for (const char* option : {"--wordlists", "--min-score", "--words"})
+      if (a.Has(option)) fill.insert(fill.end(), {option, a.Value(option)});
+    return RunFill(fill, io);
+  }
+  if (a.Has("--min-score") || a.Has("--words"))
+    throw BadArgument{"--min-score and --words go with --grid"};
   if (a.words.size() < 2) throw BadArgument{"two patterns needed (gridel cross C?.T ?..E)"};
   if (a.words.size() > 2) throw BadArgument{"two patterns only; extra argument " + a.words[2]};
   int cross1 = 0, cross2 = 0;

@@ -923,8 +923,10 @@ int LowerMinimum(const Grid& grid, const WordIndex& index, const FillOptions& op
 FillResult Fill(const Grid& grid, const WordIndex& index, const FillOptions& options) {
   Search search(grid, index, options);
   FillResult r = search.Run();
-  if (r.status == FillStatus::Impossible && r.fills.empty() && options.lowerMinimumSeconds > 0 &&
-      options.minScore > 0 && r.slot >= 0)
+  // Proved impossible, or out of time: a lower minimum may still fill.
+  const bool failed = r.fills.empty() && (r.status == FillStatus::TimedOut ||
+                                          (r.status == FillStatus::Impossible && r.slot >= 0));
+  if (failed && options.lowerMinimumSeconds > 0 && options.minScore > 0)
     r.fillsAtMinimum = LowerMinimum(grid, index, options);
   return r;
 }

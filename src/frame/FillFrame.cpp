@@ -18,8 +18,8 @@ namespace {
 
 // A fill that has not finished by then is given up.
 constexpr double kFrameFillTimeout = 30;
-// After a proof that no fill exists, each search at a lower minimum is given this long.
-constexpr double kLowerMinimumSeconds = 4;
+// After a fill that failed, each search at a lower minimum is given this long.
+constexpr double kLowerMinimumSeconds = 3;
 
 void Status(Globals& g, const std::string& text) {
   ClearStatusLine(g);

@@ -272,3 +272,21 @@ TEST(FillCommand, NoFillSaysWhyAndWhichMinimumFills) {
 
 }  // namespace
 }  // namespace gridel::test
+
+namespace gridel::test {
+namespace {
+
+// gridel cross --grid prints the list gridel fill --suggest prints.
+TEST(FillCommand, CrossWithAGridListsTheSameViableWords) {
+  FillWorld w;
+  WriteFile(w.dir / "g.txt", "CAT\n...\n...\n");
+  const CliRun fill = w.Run({"g.txt", "--words", "words.txt", "--suggest", "1 down"});
+  ASSERT_EQ(fill.status, 0) << ReadFile(w.dir / "stderr.txt");
+  const CliRun cross = RunGridel(w.dir, {"cross", "--grid", "g.txt", "1d", "--words", "words.txt"});
+  EXPECT_EQ(cross.status, 0) << ReadFile(w.dir / "stderr.txt");
+  EXPECT_EQ(cross.raw, fill.raw);
+  EXPECT_EQ(cross.raw, "COW 50\n");
+}
+
+}  // namespace
+}  // namespace gridel::test
