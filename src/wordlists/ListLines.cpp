@@ -149,6 +149,8 @@ void ListLines::BuildAfterAnswer() {
     ::setsid();            // out of the terminal's reach: Ctrl+C there is not for it
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
+    // Behind whatever the user runs next (the index only saves later searches time).
+    [[maybe_unused]] const int niceness = ::nice(10);
   }
   try {
     files.ReadRange(kListChannel, 0, UINT64_MAX);

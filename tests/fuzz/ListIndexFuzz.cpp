@@ -18,7 +18,8 @@ namespace {
 void CheckRanges(const std::vector<ListRange>& ranges, const ListIndex::MadeFor& m) {
   uint64_t before = 0;
   for (const ListRange& r : ranges) {
-    if (r.begin < before || r.end <= r.begin || r.end > m.stamp.size)
+    // (A list with no line makes the whole list an empty range.)
+    if (r.begin < before || r.end < r.begin || r.end > m.stamp.size)
       Broken("a range outside the list or out of order");
     if (r.firstBlock != ListRange::kNoBlock &&
         (r.lastBlock < r.firstBlock || r.seed.size() != static_cast<size_t>(m.n)))
