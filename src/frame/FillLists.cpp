@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "console/Ascii.h"
+#include "console/InputFile.h"
 #include "console/TextLines.h"
 
 namespace gridel {
@@ -50,11 +51,11 @@ std::optional<std::unordered_set<std::string>> ReadWordSet(const fs::path& path)
   std::unordered_set<std::string> words;
   std::error_code ec;
   if (!fs::exists(path, ec)) return words;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  AddWordLines(words, text);
+  // A regular file of bounded size, as every input read whole.
+  std::string problem;
+  const auto text = ReadInputFile(path, kMaxListInput, problem);
+  if (!text) return std::nullopt;
+  AddWordLines(words, *text);
   return words;
 }
 

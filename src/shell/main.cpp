@@ -10,6 +10,7 @@
 #include "cli/VerbIo.h"
 #include "cli/Verbs.h"
 #include "console/DosError.h"
+#include "console/InputFile.h"
 #include "console/Printable.h"
 #include "console/Signals.h"
 #include "console/TerminalFrontend.h"
@@ -40,20 +41,17 @@ void SetUp(Globals& g, const Options& opts) {
 }
 
 int RunReplay(const Options& opts) {
-  // A folder or a file that cannot be read is no script (not one without keys).
-  std::error_code ec;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(*opts.replayFile, ec))
-    in.open(*opts.replayFile, std::ios::binary);
-  std::stringstream buf;
-  if (in) buf << in.rdbuf();
-  if (!in.is_open() || !in || buf.bad()) {
-    Standard().Err() << "gridel: cannot read key script " << Printable(*opts.replayFile) << "\n";
+  // A folder, a device or a file that cannot be read is no script (not one without keys).
+  std::string problem;
+  const auto script = ReadInputFile(*opts.replayFile, kMaxPuzzleInput, problem);
+  if (!script) {
+    Standard().Err() << "gridel: cannot read key script " << Printable(*opts.replayFile) << ": "
+                     << problem << "\n";
     return 2;
   }
   std::vector<ScriptStep> steps;
   try {
-    steps = ParseKeyScript(buf.str());
+    steps = ParseKeyScript(*script);
   } catch (const std::invalid_argument& e) {
     Standard().Err() << "gridel: " << Printable(*opts.replayFile) << ": " << e.what() << "\n";
     return 2;

@@ -175,17 +175,17 @@ TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
 // temporary is left behind.
 TEST(FillCommand, OutputThatCannotBeWrittenLeavesTheTargetAsItWas) {
   FillWorld w;
-  const std::string frame = "   \r\n   \r\n   \r\n";
-  WriteFile(w.dir / "WORK.GRD", frame);
+  WriteFile(w.dir / "g.txt", "...\n...\n...\n");
+  WriteFile(w.dir / "work.txt", "an earlier fill\n");
   // SIGXFSZ ignored, so that the write fails instead of ending the program.
   const std::string full = "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"'";
-  const CliRun r = w.Run({"WORK.GRD", "--words", "words.txt", "-o", "WORK.GRD", "--force"}, full);
+  const CliRun r = w.Run({"g.txt", "--words", "words.txt", "-o", "work.txt"}, full);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(ReadFile(w.dir / "WORK.GRD"), frame);
+  EXPECT_EQ(ReadFile(w.dir / "work.txt"), "an earlier fill\n");
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(w.dir.path())) left.push_back(e.path().filename());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (Strings{"WORK.GRD", "stderr.txt", "words.txt"}));
+  EXPECT_EQ(left, (Strings{"g.txt", "stderr.txt", "words.txt", "work.txt"}));
 }
 
 // A frame or puzzle file is replaced only with --force; a puzzle file keeps the clue lines of the
