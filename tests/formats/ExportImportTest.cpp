@@ -230,6 +230,11 @@ TEST(Import, RefusesWhatGridelCannotHold) {
   ExpectRefused(f.to.path(), f.Import(f.Write("in.txt", "hello")),
                 "neither an ipuz nor an Across Lite file");
   ExpectRefused(f.to.path(), f.Import((f.p.w.root / "none.ipuz").string()), "cannot read");
+  // An input read whole is a regular file of bounded size, checked before it is read.
+  const std::string huge = f.Write("huge.ipuz", "");
+  fs::resize_file(huge, (16u << 20) + 1);
+  ExpectRefused(f.to.path(), f.Import(huge), "huge.ipuz: is larger than 16 MiB");
+  ExpectRefused(f.to.path(), f.Import(f.to.path().string()), "is a folder");
 }
 
 TEST(Import, AcrossLiteChecksumsRebusesAndScrambling) {
