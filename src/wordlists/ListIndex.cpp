@@ -688,35 +688,42 @@ bool ReadFile(int fd, uint64_t at, char* to, size_t size) {
 }  // namespace
 
 bool ListIndex::ListMatches(int fd, const std::vector<ListRange>& ranges) {
-  // A read takes the blocks of up to this many bytes (a larger block alone).
-  constexpr uint64_t kRead = 256 * 1024;
-  std::vector<uint64_t> stored;
-  std::vector<uint32_t> starts;
+  // One read of the list takes up to kRead bytes, on over gaps of up to kGap to the ranges
+  // after; one read of the index the hashes and starts of up to kTable blocks. A search with
+  // thousands of small ranges makes few calls so.
+  constexpr uint64_t kRead = 256 * 1024, kGap = 16 * 1024, kTable = 1024;
+  std::vector<uint64_t> hashes(kTable);
+  std::vector<uint32_t> starts(kTable + 1);
+  uint64_t tableFirst = 0, tableCount = 0;
+  auto load = [&](uint64_t b) {
+    tableFirst = b;
+    tableCount = std::min(kTable, blocks_ - b);
+    return ReadAt(blockHashesAt_ + 8 * b, hashes.data(), 8 * tableCount) &&
+           ReadAt(offsetsAt_ + 4 * b, starts.data(), 4 * std::min(tableCount + 1, blocks_ - b));
+  };
   std::string bytes;
-  for (const ListRange& r : ranges) {
+  uint64_t held = 0;  // bytes holds the list from here
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    const ListRange& r = ranges[i];
     if (r.firstBlock == ListRange::kNoBlock) continue;  // the whole list: nothing to trust
     if (r.lastBlock < r.firstBlock || r.lastBlock >= blocks_) return false;
-    const size_t count = static_cast<size_t>(r.lastBlock - r.firstBlock + 1);
-    stored.resize(count);
-    starts.resize(count);
-    if (!ReadAt(blockHashesAt_ + 8 * r.firstBlock, stored.data(), 8 * count) ||
-        !ReadAt(offsetsAt_ + 4 * r.firstBlock, starts.data(), 4 * count) || starts[0] != r.begin)
-      return false;
-    auto endOf = [&](size_t b) -> uint64_t { return b + 1 < count ? starts[b + 1] : r.end; };
-    for (size_t b = 0; b < count;) {
-      const uint64_t from = starts[b];
-      size_t e = b + 1;
-      while (e < count && endOf(e) - from <= kRead) ++e;
-      const uint64_t until = endOf(e - 1);
-      if (until <= from) return false;
-      bytes.resize(static_cast<size_t>(until - from));
-      if (!ReadFile(fd, from, bytes.data(), bytes.size())) return false;
-      for (; b < e; ++b) {
-        const uint64_t begin = starts[b], end = endOf(b);
-        if (end <= begin || begin < from || end > until ||
-            XXH3_64bits(bytes.data() + (begin - from), end - begin) != stored[b])
-          return false;
+    for (uint64_t b = r.firstBlock; b <= r.lastBlock; ++b) {
+      if ((b < tableFirst || b >= tableFirst + tableCount) && !load(b)) return false;
+      const size_t t = static_cast<size_t>(b - tableFirst);
+      const uint64_t begin = starts[t], end = b == r.lastBlock ? r.end : starts[t + 1];
+      if (end <= begin || (b == r.firstBlock && begin != r.begin)) return false;
+      if (begin < held || end > held + bytes.size()) {
+        uint64_t to = std::max(end, std::min(r.end, begin + kRead));
+        for (size_t j = i + 1; to == r.end && j < ranges.size(); ++j) {
+          if (ranges[j].begin < to || ranges[j].begin - to > kGap || ranges[j].end - begin > kRead)
+            break;
+          to = ranges[j].end;
+        }
+        held = begin;
+        bytes.resize(static_cast<size_t>(to - begin));
+        if (!ReadFile(fd, begin, bytes.data(), bytes.size())) return false;
       }
+      if (XXH3_64bits(bytes.data() + (begin - held), end - begin) != hashes[t]) return false;
     }
   }
   return true;
