@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/FrameModel.h"
+#include "frame/SideFiles.h"
 #include "puzzle/ClueLines.h"
 #include "shell/GetKey.h"
 
@@ -29,6 +30,7 @@ void ClueEditor(Globals& g, int& n) {
   s.Write("GRIDEL Clue Editor");
   s.SetColor(7, 0);
   BuildClueLists(g, n);
+  NoteClueLines(g, n);
 
   int r = 1, t = 0, x = 1, e = 0;
   KeyCode last = 0;

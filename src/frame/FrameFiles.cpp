@@ -8,6 +8,8 @@
 #include "console/FileName.h"
 #include "frame/ClueEditor.h"
 #include "frame/FrameModel.h"
+#include "frame/SideFiles.h"
+#include "puzzle/SideFile.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
 #include "shell/LineSet.h"
@@ -52,7 +54,17 @@ bool WriteFrameFiles(Globals& g, const std::vector<std::pair<std::string, std::s
   });
 }
 
-void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode) {
+// The set of files of a save with the side file before its last, when the frame needs one.
+std::vector<std::pair<std::string, std::string>> WithSideFile(
+    Globals& g, int n, std::vector<std::pair<std::string, std::string>> files) {
+  std::string side = SideFileBytes(g, n);
+  if (!side.empty())
+    files.insert(files.end() - 1, {std::string(puzzle::kSideFileExtension), std::move(side)});
+  return files;
+}
+
+// check: what the clues' check found before they were laid out for this grid (shown after).
+void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::string& check) {
   ClearStatusLine(g);
   g.FileName = LineInput(g, "Give name for this file (max 8 letters) ");
   if (g.FileName.empty()) return;
@@ -65,13 +77,15 @@ void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode) {
   }
   const std::string frame = FrameFileText(g, false, 0);
   if (complete && n > 0) {
-    WriteFrameFiles(g, {{".PUZ", FrameFileText(g, true, n)}, {".GRD", frame}});
+    if (WriteFrameFiles(g, WithSideFile(g, n, {{".PUZ", FrameFileText(g, true, n)}, {".GRD", frame}})) &&
+        !check.empty())
+      WaitKey(g, check + ".");
     return;
   }
-  if (!WriteFrameFiles(g, {{".GRD", frame}}) || !complete) return;
+  if (!WriteFrameFiles(g, WithSideFile(g, 0, {{".GRD", frame}})) || !complete) return;
   ClueEditor(g, n);
   if (n == 0) return;
-  WriteFrameFiles(g, {{".PUZ", FrameFileText(g, true, n)}});
+  WriteFrameFiles(g, WithSideFile(g, n, {{".PUZ", FrameFileText(g, true, n)}}));
 }
 
 // The box characters come back on every way out, an unwinding error included.
@@ -139,10 +153,16 @@ void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode) {
     complete = false;
   }
   if (complete) NumberWords(g);
+  // Clues written for another grid go to the words they were written for, or are dropped.
+  std::string check;
+  if (complete && n != 0 && !puzzleMode) {
+    check = puzzle::CheckMessage(CheckFrameClues(g, n));
+    RelayClues(g, n);
+  }
   if (mode == PrintMode)
     PrintFrame(g, n, complete);
   else
-    SaveFrame(g, n, complete, puzzleMode);
+    SaveFrame(g, n, complete, puzzleMode, check);
   g.screen.SetColor(7, 0);
   g.screen.Clear();
 }

@@ -6,6 +6,7 @@
 #include "console/Ascii.h"
 #include "frame/ClueNumbers.h"
 #include "frame/FrameModel.h"
+#include "frame/SideFiles.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
 #include "shell/LineSet.h"
@@ -27,8 +28,9 @@ char CellOf(char ch) {
   return '+';
 }
 
-// Lists the files of the type, asks for a name and reads that file.
-void Retrieve(Globals& g, const std::string& extension, bool puzzle) {
+// Lists the files of the type, asks for a name and reads that file and its side file; what the
+// side file has to say goes on row 25.
+void Retrieve(Globals& g, EditorState& st, const std::string& extension, bool puzzle) {
   Screen& s = g.screen;
   g.Frame.FrameSize = 0;
   s.SetColor(7, 0);
@@ -58,6 +60,7 @@ void Retrieve(Globals& g, const std::string& extension, bool puzzle) {
   s.EndLine();
   s.SetColor(7, 0);
   ReadFrameFile(g, puzzle);
+  st.Notice.text = ReadSideFile(g, puzzle);
 }
 
 }  // namespace
@@ -121,6 +124,11 @@ bool StartDialog(Globals& g, EditorState& st) {
   Screen& s = g.screen;
   for (int r = 1; r <= 23; ++r)
     for (int c = 1; c <= 23; ++c) g.Frame.Cell(r, c) = g.BlankMark[0];
+  // What the side file brought belongs to the frame before.
+  g.Frame.Credits = {};
+  g.Frame.Circled = {};
+  if (g.Frame.Tables)
+    for (ClueNote& note : g.Frame.Tables->ClueNotes) note = ClueNote{};
   s.SetColor(7, 0);
   s.Clear();
   s.SetColor(7, 6);
@@ -174,7 +182,7 @@ bool StartDialog(Globals& g, EditorState& st) {
     g.Frame.FrameSize = std::clamp(value, kSizeMin, kSizeMax);
   } else {
     st.PuzzleMode = line == 16;
-    Retrieve(g, st.PuzzleMode ? ".PUZ" : ".GRD", st.PuzzleMode);
+    Retrieve(g, st, st.PuzzleMode ? ".PUZ" : ".GRD", st.PuzzleMode);
     if (g.Frame.FrameSize == 0) g.Frame.FrameSize = 9;
   }
   s.SetColor(7, 0);

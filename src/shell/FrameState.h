@@ -4,9 +4,20 @@
 #include <array>
 #include <memory>
 
+#include "puzzle/Puzzle.h"
 #include "shell/TextTable.h"
 
 namespace gridel {
+
+// What the side file keeps of the clue on one ClueList line: the whole text (code page 437,
+// up to 250 characters, of which the line holds the first 48), the answer it was written for,
+// and the first cell of its word. An empty text or a row of 0: nothing beyond the line.
+struct ClueNote {
+  std::string text;
+  std::string answer;
+  int row = 0;
+  int col = 0;
+};
 
 // Created on entering the frame program, released on leaving it (or on a return to the main
 // menu after an error).
@@ -20,6 +31,8 @@ struct FrameTables {
   // The search window's entries on a frame over 11 x 11, whose words are longer than ShortList
   // holds.
   TextTable<16, 1024> WideWindowList;
+  // Beside ClueList line for line (entry 0 unused); set from the side file, the clue editor.
+  std::array<ClueNote, 513> ClueNotes;
 };
 
 struct FrameGlobals {
@@ -39,6 +52,12 @@ struct FrameGlobals {
   // The lowest score a word needs for F9, F2 and F12, set by Shift+F9 and kept for the run;
   // -1: the vocabulary's default.
   int FillMinScore = -1;
+  // Kept in the side file: the frame's credits and its circled cells (row, column from 1).
+  puzzle::Credits Credits;
+  std::array<std::array<bool, 29>, 29> Circled{};
+  bool CircledAt(int r, int c) const {
+    return Circled.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
+  }
   // Search window position: kept between visits to the frame program.
   int WindowTop = 0;
   int WindowRow = 0;
