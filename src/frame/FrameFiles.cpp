@@ -77,7 +77,8 @@ void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::st
   }
   const std::string frame = FrameFileText(g, false, 0);
   if (complete && n > 0) {
-    if (WriteFrameFiles(g, WithSideFile(g, n, {{".PUZ", FrameFileText(g, true, n)}, {".GRD", frame}})) &&
+    if (WriteFrameFiles(
+            g, WithSideFile(g, n, {{".PUZ", FrameFileText(g, true, n)}, {".GRD", frame}})) &&
         !check.empty())
       WaitKey(g, check + ".");
     return;
