@@ -12,8 +12,10 @@
 #include "formats/AcrossLite.h"
 #include "formats/GridelFiles.h"
 #include "formats/Ipuz.h"
+#include "formats/ModelPuzzle.h"
 #include "formats/PageRequest.h"
 #include "formats/Text.h"
+#include "puzzle/SideFile.h"
 
 namespace gridel {
 
@@ -27,7 +29,8 @@ const char* const kExportHelp =
     "         [--author A] [--copyright C] [--notes N] [--dir DIR] [--solution]\n"
     "         [--paper a4|letter] [--enumerations auto|always|never] [--force]\n"
     "Reads the frame NAME.GRD (the solution) and the puzzle NAME.PUZ (its clues), as\n"
-    "the frame program saves them, and writes the puzzle in another format:\n"
+    "the frame program saves them, with the side file NAME.GRX if there is one (the\n"
+    "credits, circles and whole clue texts), and writes the puzzle in another format:\n"
     "  ipuz   NAME.ipuz, the open JSON format (version 2, crossword), UTF-8\n"
     "  puz    NAME-al.puz, the Across Lite format with all its checksums, ISO-8859-1\n"
     "  pdf    NAME.pdf, the page of a newspaper: the blank grid with its numbers,\n"
@@ -37,8 +40,11 @@ const char* const kExportHelp =
     "  --to FORMAT       one of the four above (required)\n"
     "  -o, --output FILE the file to write instead of the default name in DIR;\n"
     "                    - is standard output\n"
-    "  --title T         the puzzle's title (default: NAME)\n"
+    "  --title T         the puzzle's title (default: the side file's, else NAME)\n"
     "  --author A, --copyright C, --notes N   the other text the formats carry\n"
+    "                    (default: the side file's)\n"
+    "  --strict          refuse, writing nothing, when a clue was written for another\n"
+    "                    answer than its word holds now\n"
     "  --dir DIR         where NAME.GRD and NAME.PUZ are, and the default output goes\n"
     "                    (default: the working directory)\n"
     "  --solution        pdf and svg: the filled grid too, on a page of its own\n"
@@ -95,11 +101,35 @@ fs::path OutputPath(const fs::path& wanted, bool force, bool acrossLite) {
   return target;
 }
 
+// The side file NAME.GRX, when there is one: its credits, circles and whole clue texts; a clue
+// written for another answer is a warning, or with strict a refusal.
+void TakeSideFile(formats::Puzzle& p, const fs::path& dir, const std::string& base, bool strict,
+                  std::vector<std::string>& warnings) {
+  const fs::path path = CaselessTarget(dir, base + std::string(puzzle::kSideFileExtension));
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return;
+  puzzle::ClueCheck check;
+  try {
+    const int gaveWay =
+        formats::TakeSideFile(p, puzzle::DecodeSideFile(ReadInput(path, kMaxPuzzleInput)), check);
+    if (gaveWay > 0)
+      warnings.push_back(std::to_string(gaveWay) + (gaveWay == 1 ? " clue" : " clues") + " of " +
+                         path.filename().string() + " gave way to the puzzle file");
+  } catch (const puzzle::SideFileError& e) {
+    warnings.push_back(path.string() + " not read: " + e.what());
+    return;
+  }
+  const std::string stale = puzzle::CheckMessage(check);
+  if (stale.empty()) return;
+  if (strict) throw FormatError(stale + "; nothing written (--strict)");
+  warnings.push_back(stale);
+}
+
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
     if (w == "-o") w = "--output";
-  const ParsedOptions o = ParseOptions(words, {"--solution", "--force", "--help"},
+  const ParsedOptions o = ParseOptions(words, {"--solution", "--force", "--strict", "--help"},
                                        {"--to", "--output", "--title", "--author", "--copyright",
                                         "--notes", "--dir", "--paper", "--enumerations"},
                                        "export");
@@ -151,12 +181,14 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string called = grdPath.stem().string();
   formats::Puzzle p =
       formats::ReadGridel(*grd, *puz, grdPath.filename().string(), puzPath.filename().string());
-  p.title = o.Has("--title") ? Utf8Option(o, "--title") : called;
-  p.author = Utf8Option(o, "--author");
-  p.copyright = Utf8Option(o, "--copyright");
-  p.notes = Utf8Option(o, "--notes");
-
   std::vector<std::string> warnings;
+  TakeSideFile(p, dir, base, o.Has("--strict"), warnings);
+  if (o.Has("--title")) p.title = Utf8Option(o, "--title");
+  if (p.title.empty()) p.title = called;
+  if (o.Has("--author")) p.author = Utf8Option(o, "--author");
+  if (o.Has("--copyright")) p.copyright = Utf8Option(o, "--copyright");
+  if (o.Has("--notes")) p.notes = Utf8Option(o, "--notes");
+
   std::string bytes;
   std::string defaultName;
   if (to == "ipuz") {

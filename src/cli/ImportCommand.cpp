@@ -10,6 +10,8 @@
 #include "console/Printable.h"
 #include "formats/Foreign.h"
 #include "formats/GridelFiles.h"
+#include "formats/ModelPuzzle.h"
+#include "puzzle/SideFile.h"
 
 namespace gridel {
 
@@ -39,8 +41,9 @@ std::string ImportHelp() {
          "checksums that do not match, a FILE that is no regular file or is over 16 MiB, and a\n"
          "NAME.GRD or NAME.PUZ that exists already (GRIDEL's files are never replaced; names\n"
          "match without regard to case; FILE itself is never taken for one). The puzzle file\n"
-         "is written before the frame file, all or nothing. A clue\n"
-         "longer than the clue editor's 48 characters is cut, with a warning naming it.\n"
+         "is written before the frame file, all or nothing. A clue longer than the clue\n"
+         "editor's 48 characters is cut in NAME.PUZ, with a warning naming it; the side\n"
+         "file NAME.GRX keeps it whole, with the credits and circles.\n"
          "Exit status: 0 when both files were written, 2 on an error.\n";
 }
 
@@ -90,18 +93,24 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   std::vector<std::string> warnings;
   formats::GridelFiles files;
+  std::string side;
   try {
     const formats::ForeignPuzzle foreign =
         formats::ReadForeign(bytes, o.Has("--ignore-checksums"), warnings);
     files = formats::WriteGridel(foreign.puzzle, warnings);
+    side = formats::SideFileFor(foreign.puzzle);
   } catch (const FormatError& e) {
     throw FormatError(file.string() + ": " + e.what());
   }
 
   // The puzzle first and the frame last: a frame never appears without its puzzle. The input
   // is never taken for one of them, whatever the case of its name.
-  const std::vector<NewFile> outputs{{dir / (name + ".PUZ"), files.puz},
-                                     {dir / (name + ".GRD"), files.grd}};
+  std::vector<NewFile> outputs{{dir / (name + ".PUZ"), files.puz},
+                               {dir / (name + ".GRD"), files.grd}};
+  // What the two cannot hold (credits, whole clues, circles) goes beside them.
+  if (!side.empty())
+    outputs.insert(outputs.begin() + 1,
+                   {dir / (name + std::string(puzzle::kSideFileExtension)), side});
   WriteAllOrNone(outputs, false, {file},
                  [&](const fs::path& existing) { RefuseExisting(existing, file); });
   ReportWarnings("import", warnings, err);

@@ -21,6 +21,7 @@ const std::vector<Verb>& Verbs() {
       {"new", RunNew, "an empty frame file of 6 x 6 to 21 x 21"},
       {"export", RunExport, "a saved puzzle as ipuz, Across Lite .puz, PDF or SVG"},
       {"import", RunImport, "an ipuz or Across Lite puzzle as GRIDEL frame and puzzle files"},
+      {"info", RunInfo, "the credits of a saved puzzle, printed or set"},
   };
   return verbs;
 }

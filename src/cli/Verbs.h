@@ -23,6 +23,7 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io);
 int RunNew(const std::vector<std::string>& args, VerbIo& io);
 int RunExport(const std::vector<std::string>& args, VerbIo& io);
 int RunImport(const std::vector<std::string>& args, VerbIo& io);
+int RunInfo(const std::vector<std::string>& args, VerbIo& io);
 
 struct Verb {
   const char* name;

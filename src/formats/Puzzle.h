@@ -3,6 +3,7 @@
 // its numbered words with their clues, and the text that travels with it. Text is UTF-8.
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/ClueLines.h"
@@ -40,6 +41,8 @@ struct Puzzle {
   std::string author;
   std::string copyright;
   std::string notes;
+  // Circled cells, row and column from 1 (kept in GRIDEL's side file).
+  std::vector<std::pair<int, int>> circles;
 
   int Side() const { return static_cast<int>(grid.size()); }
 };

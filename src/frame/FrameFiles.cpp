@@ -63,8 +63,10 @@ std::vector<std::pair<std::string, std::string>> WithSideFile(
   return files;
 }
 
-// check: what the clues' check found before they were laid out for this grid (shown after).
-void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::string& check) {
+// check: what the clues' check found before they were laid out for this grid (shown after);
+// cluesAsked: the clue editor has had its turn already (F8).
+void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::string& check,
+               bool cluesAsked) {
   ClearStatusLine(g);
   g.FileName = LineInput(g, "Give name for this file (max 8 letters) ");
   if (g.FileName.empty()) return;
@@ -83,7 +85,7 @@ void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::st
       WaitKey(g, check + ".");
     return;
   }
-  if (!WriteFrameFiles(g, WithSideFile(g, 0, {{".GRD", frame}})) || !complete) return;
+  if (!WriteFrameFiles(g, WithSideFile(g, 0, {{".GRD", frame}})) || !complete || cluesAsked) return;
   ClueEditor(g, n);
   if (n == 0) return;
   WriteFrameFiles(g, WithSideFile(g, n, {{".PUZ", FrameFileText(g, true, n)}}));
@@ -136,17 +138,19 @@ std::string FrameRowText(const Globals& g, int r, bool blankLetters) {
   return row;
 }
 
-void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode) {
-  if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
-  LineSetRestore restore{g};
-  if (g.PlainLineSetRequested) SetLineSet(g, 0);
+namespace {
+
+// The preparation of a save or a printout: the word lists blanked, the clue lines counted, the
+// frame's completeness, a complete frame numbered, and clues written for another grid put on
+// their words (check: what their check found before, "" for nothing). Returns the line count.
+int PrepareClues(Globals& g, bool& complete, bool puzzleMode, std::string& check) {
   FrameTables& t = *g.Frame.Tables;
   for (int k = 1; k <= TopNumber(g); ++k) {
     t.AcrossWords.Set(k, "");
     t.DownWords.Set(k, "");
   }
   int n = ClueLineCount(g);
-  bool complete = FrameComplete(g);
+  complete = FrameComplete(g);
   if (complete && !CluesFit(g)) {
     // Numbering such a frame would give several words one number or drop clue lines: it is
     // kept as a frame only.
@@ -154,16 +158,49 @@ void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode) {
     complete = false;
   }
   if (complete) NumberWords(g);
-  // Clues written for another grid go to the words they were written for, or are dropped.
-  std::string check;
+  check.clear();
   if (complete && n != 0 && !puzzleMode) {
     check = puzzle::CheckMessage(CheckFrameClues(g, n));
     RelayClues(g, n);
   }
+  return n;
+}
+
+}  // namespace
+
+void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode) {
+  if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
+  LineSetRestore restore{g};
+  if (g.PlainLineSetRequested) SetLineSet(g, 0);
+  bool complete = false;
+  std::string check;
+  int n = PrepareClues(g, complete, puzzleMode, check);
   if (mode == PrintMode)
     PrintFrame(g, n, complete);
   else
-    SaveFrame(g, n, complete, puzzleMode, check);
+    SaveFrame(g, n, complete, puzzleMode, check, false);
+  g.screen.SetColor(7, 0);
+  g.screen.Clear();
+}
+
+void EditCluesAndSave(Globals& g) {
+  if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
+  LineSetRestore restore{g};
+  if (g.PlainLineSetRequested) SetLineSet(g, 0);
+  bool complete = false;
+  std::string check;
+  int n = PrepareClues(g, complete, false, check);
+  if (!complete) {
+    WaitKey(g, "Clues are written for a complete frame.");
+    return;
+  }
+  if (!check.empty()) WaitKey(g, check + ".");
+  if (n == 0)
+    ClueEditor(g, n);
+  else
+    ClueEditorOnClues(g, n);
+  check = n == 0 ? "" : puzzle::CheckMessage(CheckFrameClues(g, n));
+  SaveFrame(g, n, complete, false, check, true);
   g.screen.SetColor(7, 0);
   g.screen.Clear();
 }

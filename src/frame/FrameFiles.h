@@ -22,6 +22,11 @@ std::string FrameRowText(const Globals& g, int r, bool blankLetters);
 // Leaves the screen cleared and the box characters selected.
 void SaveOrPrintFrame(Globals& g, int& mode, bool puzzleMode = false);
 
+// F8: the clue editor on the clues as they stand (ClueEditorOnClues; on a frame without clues
+// the clue editor as a save opens it), then the save with its name prompt. A frame not yet
+// complete is refused with a message.
+void EditCluesAndSave(Globals& g);
+
 // The print mode's work after the common preparation (numbering of a complete frame).
 void PrintFrame(Globals& g, int& n, bool complete);
 

@@ -190,6 +190,16 @@ bool Save(Globals& g, EditorState& st, KeyCode& key) {
   return false;
 }
 
+bool EditClues(Globals& g, EditorState& st, KeyCode& key) {
+  if (st.PuzzleMode) {
+    st.Notice.text = "No clue editing while a puzzle is solved: F8 edits a frame's clues";
+    return false;
+  }
+  EditCluesAndSave(g);
+  key = Key::PgUp;
+  return false;
+}
+
 bool Print(Globals& g, EditorState&, KeyCode& key) {
   int mode = PrintMode;
   SaveOrPrintFrame(g, mode);
@@ -294,6 +304,7 @@ constexpr FrameKey kKeys[] = {
     {{Key::F2}, CheckSlots, "F2", "show in red the slots no word can fill"},
     {{Key::F6}, Symmetry, "F6", "symmetry on or off: blocks come in pairs"},
     {{Key::F9}, Fill, "F9", "fill the open cells from the vocabulary (Esc stops)"},
+    {{Key::F8}, EditClues, "F8", "the clue editor on the clues as they stand, then save"},
     {{Key::ShiftF9}, MinimumScore, "Shift+F9", "the lowest score a word needs for F9, F2 and F12"},
     {{Key::ShiftF2}, FillEntries, "Shift+F2", "the entries written in full, weakest first"},
     {{Key::F12}, ViableWords, "F12", "the words for the slot that keep the whole grid fillable"},

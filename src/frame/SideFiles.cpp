@@ -243,6 +243,33 @@ void RelayClues(Globals& g, int& n) {
   PutClues(g, n, clues);
 }
 
+void NoteAnswer(Globals& g, int line) {
+  const puzzle::Numbering now = NumberFrame(g);
+  const puzzle::Grid grid = FrameGrid(g);
+  ClueNote& note = g.Frame.Tables->ClueNotes[static_cast<size_t>(line)];
+  ForEachClueLine(g, line, [&](int k, bool across) {
+    if (k != line) return;
+    const auto& slots = across ? now.across : now.down;
+    const puzzle::Slot* s =
+        note.row ? StartingAt(slots, note.row, note.col) : Numbered(slots, LineNumber(g, k));
+    if (s) note.answer = puzzle::SlotCells(grid, *s);
+  });
+}
+
+std::vector<bool> StaleLines(const Globals& g, int n) {
+  std::vector<bool> stale(decltype(FrameTables::ClueList)::kSize + 1, false);
+  const std::vector<puzzle::Clue> clues = FrameClues(g, n);
+  const puzzle::Grid grid = FrameGrid(g);
+  const puzzle::Numbering now = NumberFrame(g);
+  size_t i = 0;
+  ForEachClueLine(g, n, [&](int k, bool across) {
+    const puzzle::Clue& c = clues[i++];
+    const puzzle::Slot* s = StartingAt(across ? now.across : now.down, c.slot.row, c.slot.col);
+    stale[static_cast<size_t>(k)] = s && puzzle::SlotCells(grid, *s) != c.answer;
+  });
+  return stale;
+}
+
 std::string SideFileName(const Globals& g) {
   return g.DrivePrefix + BaseName(g) + std::string(puzzle::kSideFileExtension);
 }

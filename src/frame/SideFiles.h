@@ -3,6 +3,7 @@
 // model sees them, the side file written with every save and read with every retrieval, and
 // the clues carried over a change of the grid.
 #include <string>
+#include <vector>
 
 #include "puzzle/Puzzle.h"
 #include "shell/Globals.h"
@@ -28,6 +29,13 @@ void RelayClues(Globals& g, int& n);
 
 // Notes a just-built clue list (BuildClueLists): each line's word, its letters as the answer.
 void NoteClueLines(Globals& g, int n);
+
+// The clue of the line is written for the letters its word holds now.
+void NoteAnswer(Globals& g, int line);
+
+// By line (0 to the list's size), whether the clue of lines 1 to n was written for an answer
+// its word no longer holds.
+std::vector<bool> StaleLines(const Globals& g, int n);
 
 // The name of the side file of the frame or puzzle file FileName names.
 std::string SideFileName(const Globals& g);

@@ -1,6 +1,6 @@
 #pragma once
 // The side file: what GRIDEL's frame and puzzle files cannot hold, kept beside them as JSON
-// (NAME.JSON next to NAME.GRD and NAME.PUZ). It carries the credits, the circled cells, and each
+// (NAME.GRX next to NAME.GRD and NAME.PUZ). It carries the credits, the circled cells, and each
 // clue's whole text with the answer it was written for. The grid rows it was written with come
 // too, so a reader can tell where the other two files have changed since.
 //
@@ -22,8 +22,8 @@
 
 namespace gridel::puzzle {
 
-// The side file of NAME: NAME.JSON.
-inline constexpr std::string_view kSideFileExtension = ".JSON";
+// The side file of NAME: NAME.GRX.
+inline constexpr std::string_view kSideFileExtension = ".GRX";
 
 struct SideFileError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -3,6 +3,7 @@
 #include "formats/FormatCheckers.h"
 #include "formats/FormatsFixture.h"
 #include "frame/StartDialog.h"
+#include "puzzle/SideFile.h"
 
 namespace gridel::test {
 namespace {
@@ -37,9 +38,12 @@ TEST_P(RoundTrip, IpuzAndAcrossLiteBringBackTheSameFiles) {
     const VerbRun in = Verb({"import", (w.work() / file).string(), "--dir", back.path().string()});
     ASSERT_EQ(in.status, 0) << in.err;
     EXPECT_EQ(in.err, "");
-    EXPECT_EQ(Entries(back.path()), (std::vector<std::string>{"XW.GRD", "XW.PUZ"}));
+    // The credits come back in the side file, beside the same two files.
+    EXPECT_EQ(Entries(back.path()), (std::vector<std::string>{"XW.GRD", "XW.GRX", "XW.PUZ"}));
     EXPECT_EQ(ReadFile(back / "XW.GRD"), s.grd);
     EXPECT_EQ(ReadFile(back / "XW.PUZ"), s.puz);
+    const puzzle::Puzzle side = puzzle::DecodeSideFile(ReadFile(back / "XW.GRX"));
+    EXPECT_EQ(side.credits, (puzzle::Credits{"XW", "A. Setter", "(c) 2026", "Notes here"}));
   }
 
   const std::string ipuz = ReadFile(w.work() / "XW.ipuz");

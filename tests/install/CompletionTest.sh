@@ -33,7 +33,7 @@ expect() {  # offered words, command line...
   fi
 }
 
-expect "anagram cross export fill find import new" gridel ""
+expect "anagram cross export fill find import info new" gridel ""
 expect "fill find" gridel f
 expect "--dir --help --replay --snap-attrs --version --wordlists" gridel -
 expect "B.GRD a.grd c.Puz e.txt g h.GRD other sub" gridel fill ""

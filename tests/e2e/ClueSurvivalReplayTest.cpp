@@ -1,0 +1,88 @@
+// The built binary: a 15 x 15 puzzle clued, left, opened again with "Edit old frame", its clues
+// edited with F8 (one made longer than the 48 characters a puzzle file holds), an answer changed
+// and saved (the stale clues named), its credits set with gridel info, exported and imported
+// back with every clue whole, the credits and the circles.
+#include "cli/CliFixture.h"
+#include "cli/PuzzleFiles.h"
+#include "frame/FrameFixture.h"
+#include "puzzle/SideFile.h"
+
+namespace gridel::test {
+namespace {
+
+const std::string kLetters = "ABCDEFGHIJKLMNO";
+
+std::string RowText(int r) {
+  std::string row;
+  for (int c = 0; c < 15; ++c) row += kLetters[static_cast<size_t>((r + c) % 15)];
+  return row;
+}
+
+puzzle::Puzzle SideFileOf(const TempDir& dir, const std::string& name) {
+  const auto path = FindCaseless(dir.path(), name + ".GRX");
+  if (!path) {
+    ADD_FAILURE() << "no side file " << name << ".GRX";
+    return {};
+  }
+  return puzzle::DecodeSideFile(ReadFile(*path));
+}
+
+const std::string kLong = "A clue long enough that the puzzle file cannot hold all of it, 71 chars";
+
+TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
+  TempDir dir;
+  ASSERT_EQ(RunGridel(dir, {"new", "xw", "--size", "15"}).status, 0);
+  std::string keys = "F<Down><Enter>xw<Enter>";
+  for (int r = 0; r < 15; ++r) keys += RowText(r) + "<Down><Home>";
+  keys += "<F7>xw<Enter>";
+  for (int i = 1; i <= 30; ++i) keys += "c" + std::to_string(i) + "<Enter>";
+  keys += "<F7><Esc>X";
+  ASSERT_EQ(Replay(dir, keys).status, 0);
+  ASSERT_EQ(RunGridel(dir, {"info", "xw", "--title", "Shifted", "--author", "Ann Setter",
+                            "--copyright", "(c) 2026 A. S.", "--notes", "Made for a test"})
+                .status,
+            0);
+
+  // Edit old frame brings the clues: F8 opens them as they stand, the first one is made long
+  // (the line scrolls) and F7 saves at once. Then an answer changes: the save names the clues.
+  keys = "F<Down><Enter>xw<Enter><F8>" + kLong +
+         "<snap><F7>xw<Enter>Z<F7>xw<Enter><snap>x<F8><snap>x<F7><Enter><Esc>X";
+  ReplayRun r = Replay(dir, keys);
+  ASSERT_EQ(r.status, 0);
+  const auto editing = r.Snap(0);
+  ASSERT_EQ(editing.size(), 25u);
+  EXPECT_NE(editing[2].find(kLong.substr(kLong.size() - 40)), std::string::npos) << editing[2];
+  EXPECT_NE(r.Snap(1)[24].find("2 clues were written for other answers: 1 across, 1 down."),
+            std::string::npos)
+      << r.Snap(1)[24];
+
+  const puzzle::Puzzle saved = SideFileOf(dir, "xw");
+  EXPECT_EQ(saved.credits.title, "Shifted");
+  ASSERT_EQ(saved.across.size(), 15u);
+  EXPECT_EQ(saved.across[0].text, kLong);
+  EXPECT_EQ(saved.across[1].text, "c2");
+
+  const CliRun stale = RunGridel(dir, {"export", "xw", "--to", "ipuz", "--strict"});
+  EXPECT_EQ(stale.status, 2);
+  const CliRun e = RunGridel(dir, {"export", "xw", "--to", "ipuz"});
+  ASSERT_EQ(e.status, 0);
+  ASSERT_FALSE(e.err.empty());
+  EXPECT_NE(e.err[0].find("2 clues were written for other answers"), std::string::npos);
+  const auto ipuz = FindCaseless(dir.path(), "xw.ipuz");
+  ASSERT_TRUE(ipuz);
+  ASSERT_EQ(RunGridel(dir, {"import", ipuz->string(), "--name", "back"}).status, 0);
+  const puzzle::Puzzle back = SideFileOf(dir, "back");
+  EXPECT_EQ(back.credits, saved.credits);
+  ASSERT_EQ(back.across.size(), saved.across.size());
+  ASSERT_EQ(back.down.size(), saved.down.size());
+  for (size_t i = 0; i < saved.across.size(); ++i)
+    EXPECT_EQ(back.across[i].text, saved.across[i].text);
+  for (size_t i = 0; i < saved.down.size(); ++i) EXPECT_EQ(back.down[i].text, saved.down[i].text);
+  const CliRun info = RunGridel(dir, {"info", "back"});
+  ASSERT_EQ(info.status, 0);
+  ASSERT_GE(info.out.size(), 2u);
+  EXPECT_EQ(info.out[1], "Author: Ann Setter");
+}
+
+}  // namespace
+}  // namespace gridel::test
