@@ -45,15 +45,15 @@ targets() {
     import) echo "IMP$2.PUZ IMP$2.GRD" ;;
     new) echo NF.GRD ;;
     fill) echo OUT.GRD ;;
-    frame) echo "XW.GRD XW.PUZ" ;;
+    frame) echo "XW.GRD XW.PUZ XW.GRX" ;;
   esac
 }
-# The key script of the frame program's save: XW opened, a letter changed, saved (the frame
-# file, then the clue editor for the puzzle file).
+# The key script of the frame program's save: XW opened with its clues, a letter changed, the
+# clues edited with F8 (the message naming the clues written for the old letter taken away
+# with a key, before and after) and saved: the frame, puzzle and side files in one set.
 keys() {
   local letter=$([ "$1" = 0 ] && echo Z || echo Y)
-  printf 'F<Down><Enter>xw<Enter>%s<F7>XW<Enter>Top %s<Enter>Middle<Enter>Left<Enter><F7><Esc>XX' \
-    "$letter" "$1"
+  printf 'F<Down><Enter>xw<Enter>%s<F8>xTop %s<F7>XW<Enter>x<Esc>XX' "$letter" "$1"
 }
 start() {  # op variant folder
   local op=$1 v=$2
