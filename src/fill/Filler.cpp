@@ -924,8 +924,9 @@ FillResult Fill(const Grid& grid, const WordIndex& index, const FillOptions& opt
   Search search(grid, index, options);
   FillResult r = search.Run();
   // Proved impossible, or out of time: a lower minimum may still fill.
-  const bool failed = r.fills.empty() && (r.status == FillStatus::TimedOut ||
-                                          (r.status == FillStatus::Impossible && r.slot >= 0));
+  const bool failed =
+      r.fills.empty() && ((r.status == FillStatus::TimedOut && options.lowerMinimumOnTimeout) ||
+                          (r.status == FillStatus::Impossible && r.slot >= 0));
   if (failed && options.lowerMinimumSeconds > 0 && options.minScore > 0)
     r.fillsAtMinimum = LowerMinimum(grid, index, options);
   return r;

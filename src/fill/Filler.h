@@ -46,10 +46,11 @@ struct FillOptions {
   std::unordered_set<std::string> preferred;
   // Lets two entries be of one stem, or a long one stand inside another.
   bool allowStems = false;
-  // When no fill was found (none exists, or the time ran out): search again at lower minimums
-  // (multiples of 5), each for up to this many seconds, and name the highest that fills.
-  // 0: not tried.
+  // When no fill exists: search again at lower minimums (multiples of 5), each for up to this
+  // many seconds, and name the highest that fills. 0: not tried.
   double lowerMinimumSeconds = 0;
+  // The same when the time ran out (beyond timeoutSeconds, then).
+  bool lowerMinimumOnTimeout = false;
 };
 
 enum class FillStatus { Filled, Impossible, TimedOut, Cancelled };

@@ -114,6 +114,7 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
   fill::WordIndex index;
   if (!IndexFor(g, st, grid, opt, false, index, "No fill: ")) return {};
   opt.lowerMinimumSeconds = kLowerMinimumSeconds;
+  opt.lowerMinimumOnTimeout = true;
   // Each F9 of a visit tries other words first.
   opt.seed = static_cast<uint64_t>(++st.FillRuns);
   opt.timeoutSeconds = kFrameFillTimeout;
