@@ -1,6 +1,6 @@
 #!/bin/sh
-# Rebuilds the bundled word lists data/wordlists/3LETTER.WLF to 15LETTER.WLF and their scores
-# (nLETTER.SCO) from the Debian packages scowl (the Spell Checker Oriented Word Lists by size
+# Rebuilds the bundled word lists data/wordlists/3LETTER.WLF to 15LETTER.WLF, their scores
+# (nLETTER.SCO) and the opt-in class list CLASSES.TXT from the Debian packages scowl (the Spell Checker Oriented Word Lists by size
 # and class), wordnet-base (WordNet 3.0) and mythes-en-us (its thesaurus, evidence for the
 # scores), and the project's curated lists in data/curated. The result depends on nothing but
 # those files.
@@ -36,3 +36,21 @@ fi
 
 "$tool" build --scowl "$scowl" --scowl-size 80 --wordnet "$wordnet" --thesaurus "$thesaurus" \
   --curated "$here/curated" --lengths 3-15 --out "$out"
+
+# The opt-in classes: the entries coded 3 of a build that takes each class in, with their
+# scores ("CLASS<TAB>STORED<TAB>SCORE"); the lists above stay as they are without them.
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridel-classes.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+: >"$work/CLASSES.TXT"
+for class in contractions acronyms; do
+  mkdir "$work/$class"
+  "$tool" build --scowl "$scowl" --scowl-size 80 --wordnet "$wordnet" --thesaurus "$thesaurus" \
+    --curated "$here/curated" --lengths 3-15 --classes "$class" --out "$work/$class" >/dev/null
+  n=3
+  while [ "$n" -le 15 ]; do
+    "$tool" expand "$work/$class/${n}LETTER.WLF" |
+      awk -F '\t' -v c="$class" '$2 == 3 { printf "%s\t%s\t%s\n", c, $1, $4 }' >>"$work/CLASSES.TXT"
+    n=$((n + 1))
+  done
+done
+mv "$work/CLASSES.TXT" "$out/CLASSES.TXT"

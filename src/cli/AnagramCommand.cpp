@@ -167,7 +167,8 @@ int RunAnagram(const std::vector<std::string>& args, VerbIo& io) {
   for (const char* f : {"--all-lengths", "--stored", "--category", "--count", "--score"})
     flags.push_back(f);
   const ParsedOptions a = ParseOptions(
-      VerbWords(args), flags, {"--mandatory", "--length", "--wordlists", "--min-score"}, "anagram");
+      VerbWords(args), flags,
+      {"--mandatory", "--length", "--wordlists", "--min-score", "--classes"}, "anagram");
   if (a.Has("--help")) {
     io.Out() << AnagramHelp();
     return kExitFound;

@@ -64,8 +64,9 @@ std::vector<std::string_view> WithLetter(const std::vector<std::string>& words, 
 }  // namespace
 
 int RunCross(const std::vector<std::string>& args, VerbIo& io) {
-  const ParsedOptions a = ParseOptions(
-      VerbWords(args), {}, {"--wordlists", "--grid", "--min-score", "--words"}, "cross");
+  const ParsedOptions a =
+      ParseOptions(VerbWords(args), {},
+                   {"--wordlists", "--grid", "--min-score", "--words", "--classes"}, "cross");
   if (a.Has("--help")) {
     io.Out() << CrossHelp();
     return kExitFound;
@@ -75,7 +76,7 @@ int RunCross(const std::vector<std::string>& args, VerbIo& io) {
     if (a.words.size() != 1)
       throw BadArgument{"one slot with --grid (gridel cross --grid G.TXT 1a)"};
     std::vector<std::string> fill = {"fill", a.Value("--grid"), "--suggest", a.words[0]};
-    for (const char* option : {"--wordlists", "--min-score", "--words"})
+    for (const char* option : {"--wordlists", "--min-score", "--words", "--classes"})
       if (a.Has(option)) fill.insert(fill.end(), {option, a.Value(option)});
     return RunFill(fill, io);
   }

@@ -30,7 +30,7 @@ constexpr double kDefaultTimeout = 60;
 std::string FillHelp() {
   return "Usage: gridel fill FILE [-o FILE [--force]] [--min-score N] [--seed N]\n"
          "                   [--timeout SECONDS] [--count N] [--words FILE | --wordlists DIR]\n"
-         "                   [--stats]\n"
+         "                   [--stats] [--classes LIST]\n"
          "                   [--ban FILE] [--prefer FILE] [--allow-stems] [--report]\n"
          "                   [--suggest SLOT]\n"
          "Fills every open cell of the grid in FILE that lies in a slot (an across or down run of\n"
@@ -69,6 +69,8 @@ std::string FillHelp() {
          "                    their scores nLETTER.SCO (default: $GRIDEL_WORDLISTS, else\n"
          "                    $XDG_DATA_HOME/gridel/wordlists, where a list that is missing is\n"
          "                    read from the lists built into gridel)\n"
+         "  --classes LIST    also the opt-in classes named, each entry with its score:\n"
+         "                    contractions (isnt, dont), acronyms (tnt, nasa)\n"
          "  --stats           a line on standard error: words, index and search times, memory\n" +
          FillSteeringHelp() +
          "  --help            this text\n"
@@ -141,7 +143,7 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
   FillRequest q;
   q.a = ParseOptions(words, {"--stats", "--report", "--allow-stems", "--force"},
                      {"--output", "--min-score", "--seed", "--timeout", "--count", "--words",
-                      "--wordlists", "--ban", "--prefer", "--suggest"},
+                      "--wordlists", "--ban", "--prefer", "--suggest", "--classes"},
                      "fill");
   const ParsedOptions& a = q.a;
   if (a.Has("--help")) return q;

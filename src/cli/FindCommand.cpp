@@ -12,7 +12,7 @@ namespace {
 std::string FindHelp() {
   return std::string(
              "Usage: gridel find PATTERN [--stored] [--category] [--count] [--min-score N]\n"
-             "                   [--score] [--wordlists DIR]\n"
+             "                   [--score] [--wordlists DIR] [--classes LIST]\n"
              "Prints every word that fits PATTERN, one a line, in word-list order, in display\n"
              "form (Paris, ice-cap). PATTERN has 3 to 15 characters: letters, and a full stop\n"
              "for each unknown letter (C..T); full stops alone (.....) give every word of that\n"
@@ -26,7 +26,7 @@ std::string FindHelp() {
 int RunFind(const std::vector<std::string>& args, VerbIo& io) {
   const ParsedOptions a =
       ParseOptions(VerbWords(args), {"--stored", "--category", "--count", "--score"},
-                   {"--wordlists", "--min-score"}, "find");
+                   {"--wordlists", "--min-score", "--classes"}, "find");
   if (a.Has("--help")) {
     io.Out() << FindHelp();
     return kExitFound;

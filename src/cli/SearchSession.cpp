@@ -15,6 +15,7 @@
 #include "wordlists/BuiltinLists.h"
 #include "wordlists/ListFormat.h"
 #include "wordlists/ListScores.h"
+#include "wordlists/WordClasses.h"
 
 namespace gridel {
 
@@ -55,6 +56,11 @@ std::string CategoryText(std::string_view entry) {
 void SetUp(SearchSession& s, const ParsedOptions& a) {
   Options opts;
   if (a.Has("--wordlists")) opts.wordlists = a.Value("--wordlists");
+  if (a.Has("--classes")) {
+    const auto classes = ParseWordClasses(a.Value("--classes"));
+    if (!classes) throw BadArgument{"--classes takes contractions, acronyms or both"};
+    s.classes = *classes;
+  }
   bool isDefault = false;
   s.files.SetPlaces(PlacesFor(opts, isDefault));
   // The default directory is read as it stands: a list it lacks comes from the built-in text
@@ -90,6 +96,7 @@ const char* const kVocabularyHelp =
     "  --wordlists DIR   directory of the word lists 3LETTER.WLF to 15LETTER.WLF (default:\n"
     "                    $GRIDEL_WORDLISTS, else $XDG_DATA_HOME/gridel/wordlists, where a list\n"
     "                    that is missing is read from the lists built into gridel)\n"
+    "  --classes LIST    also the opt-in classes named: contractions (isnt), acronyms (nasa)\n"
     "  --help            this text\n"
     "\n"
     "Exit status: 0 when something was found, 1 when nothing was, 2 on an error.\n";
@@ -183,6 +190,7 @@ ListSource SearchSession::Source() {
   src.maxLength = kMaxBuiltinLength;
   src.narrow = true;
   src.fullStopsTakeAll = true;
+  src.classes = classes;
   return src;
 }
 
@@ -209,6 +217,8 @@ int EntryLines::ScoreOf(std::string_view entry) {
       io.Err() << "gridel: " << it->second.scoreFile << " in "
                << session.files.GetPlaces().wordListDir.string() << " does not fit " << list << " ("
                << it->second.table.problem << "); its words count as " << kDefaultScore << "\n";
+    for (const ClassEntry& e : ClassEntries(session.classes, n))
+      it->second.byWord.emplace(e.stored, e.score);
   }
   return it->second.Of(entry.substr(0, static_cast<size_t>(n)));
 }

@@ -52,6 +52,8 @@ class SearchSession final : public ListErrors, public ListProgress {
   Files files;
   // The list a failure concerns: the one opened last, or the one a failure named.
   std::string list;
+  // The opt-in classes --classes takes in (wordlists/WordClasses.h); none by default.
+  unsigned classes = 0;
 
   // Valid while the session lives.
   ListSource Source();

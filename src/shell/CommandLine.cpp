@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "console/Printable.h"
+#include "wordlists/WordClasses.h"
 
 namespace gridel {
 
@@ -26,6 +27,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       value(o.dir);
     } else if (a == "--wordlists") {
       value(o.wordlists);
+    } else if (a == "--classes") {
+      value(o.classes);
     } else if (a == "--snap-attrs") {
       o.snapAttrs = true;
     } else if (a == "--help" || a == "-h") {
@@ -42,6 +45,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
   return o;
 }
 
+std::optional<unsigned> OptInClasses(const Options& opts) {
+  if (!opts.classes) return 0u;
+  return ParseWordClasses(*opts.classes);
+}
+
 std::string UsageText() {
   return "Usage: gridel [options] [S]\n"
          "       gridel VERB ... (a job for the shell prompt; gridel --help lists the verbs)\n"
@@ -52,6 +60,8 @@ std::string UsageText() {
          "  --dir DIR         working directory for frames, puzzles, results and memos\n"
          "  --wordlists DIR   directory of the word lists 4LETTER.WLF to 7LETTER.WLF\n"
          "                    (default: $GRIDEL_WORDLISTS, else $XDG_DATA_HOME/gridel/wordlists)\n"
+         "  --classes LIST    the searches, F2 and F9 also take in the opt-in classes named:\n"
+         "                    contractions (isnt, dont), acronyms (tnt, nasa)\n"
          "  --replay FILE     run without a terminal, reading keys from FILE and printing\n"
          "                    screen snapshots (for tests and automation)\n"
          "  --snap-attrs      with --replay, add the colours to every snapshot\n"

@@ -12,6 +12,9 @@ struct Options {
   bool snapAttrs = false;
   std::optional<std::string> dir;
   std::optional<std::string> wordlists;
+  // --classes: the opt-in classes the searches, F2 and F9 take in ("contractions,acronyms"),
+  // read by OptInClasses.
+  std::optional<std::string> classes;
   bool help = false;
   bool version = false;
   // A letter S in any word that is not an option or an option's value: the plain line set for
@@ -21,6 +24,9 @@ struct Options {
 };
 
 Options ParseCommandLine(const std::vector<std::string>& args);
+
+// The opt-in classes --classes names (none without it), or nullopt for a name that is none.
+std::optional<unsigned> OptInClasses(const Options& opts);
 
 std::string UsageText();
 

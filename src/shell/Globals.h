@@ -66,6 +66,9 @@ struct Globals {
   // Entries 1 to 7; entry 0 unused.
   std::array<std::string, 8> CategoryName;  // kCategoryNames
   std::string WordListExtension = ".WLF";
+  // The opt-in classes (wordlists/WordClasses.h) --classes took in for the session: none unless
+  // asked for.
+  unsigned OptInClasses = 0;
   std::string DrivePrefix;
   std::string FileName;
   std::string LineBuffer;

@@ -22,6 +22,7 @@ ListSource ScreenLists::Source() {
   src.maxLength = MaxListLength(g_);
   src.narrow = g_.Batch;
   src.fullStopsTakeAll = g_.Batch;
+  src.classes = g_.OptInClasses;
   return src;
 }
 

@@ -37,6 +37,7 @@ void SetUp(Globals& g, const Options& opts) {
   g.printer.SetDestination(PrinterDestination(places));
   g.files.SetPlaces(places);
   g.PlainLineSetRequested = opts.plainLineSet;
+  g.OptInClasses = OptInClasses(opts).value_or(0);
   PrepareVocabulary(g.files, isDefault);
 }
 
@@ -113,6 +114,10 @@ int main(int argc, char** argv) {
   Options opts = ParseCommandLine(args);
   if (!opts.error.empty()) {
     Standard().Err() << "gridel: " << opts.error << "\n" << UsageText();
+    return 2;
+  }
+  if (!OptInClasses(opts)) {
+    Standard().Err() << "gridel: --classes takes contractions, acronyms or both\n" << UsageText();
     return 2;
   }
   if (opts.help) {

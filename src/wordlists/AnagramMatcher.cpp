@@ -8,6 +8,7 @@
 #include "console/Ascii.h"
 #include "wordlists/ListLines.h"
 #include "wordlists/OverlayScan.h"
+#include "wordlists/WordClasses.h"
 
 namespace gridel {
 
@@ -184,6 +185,15 @@ ScanEnd AnagramMatcher(const ListSource& src, const AnagramQuery& query,
   if (scan.stopped) end.lastLine.assign(scan.line);
   lines.Finish();
   src.files.Abandon(kListChannel);
+  // The opt-in classes asked for follow the list's own words.
+  for (const ClassEntry& e : ClassEntries(src.classes, n)) {
+    if (scan.stopped) break;
+    char word[kTableSize + 16] = {};
+    e.stored.copy(word, static_cast<size_t>(n));
+    if (!sieve(vec::Load(word)) || !given.Earns(word, entry)) continue;
+    ++end.count;
+    if (!onMatch(entry)) break;
+  }
   return end;
 }
 

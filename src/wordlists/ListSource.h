@@ -52,6 +52,8 @@ struct ListSource {
   bool narrow = false;
   // A pattern of full stops alone takes every word of its length (else it finds nothing).
   bool fullStopsTakeAll = false;
+  // The opt-in classes taken in besides the list (wordlists/WordClasses.h); none by default.
+  unsigned classes = 0;
 
   std::string FileName(int n) const {
     return std::to_string(n) + "LETTER" + std::string(extension);

@@ -6,6 +6,7 @@
 
 #include "console/DosError.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/WordClasses.h"
 
 namespace gridel {
 
@@ -59,7 +60,22 @@ std::optional<ListText> ReadListText(const ListSource& src, int n) {
     if (const auto s = BuiltinWordList(base + ".SCO")) scoreBytes = std::string(*s);
   }
   list.scores = ReadScores(list.text, scoreBytes);
+  AddClassEntries(list, src.classes, n);
   return list;
+}
+
+void AddClassEntries(ListText& list, unsigned classes, int n) {
+  const auto& entries = ClassEntries(classes, n);
+  if (entries.empty()) return;
+  // Whole words after the list's last line, each with its own score; the list's lines keep
+  // theirs (or the default, where it has no score file).
+  std::vector<uint8_t>& scores = list.scores.scores;
+  scores.resize(CountListLines(list.text), static_cast<uint8_t>(kDefaultScore));
+  if (!list.text.empty() && list.text.back() != '\n') list.text += "\r\n";
+  for (const ClassEntry& e : entries) {
+    list.text += e.stored + "\r\n";
+    scores.push_back(static_cast<uint8_t>(e.score));
+  }
 }
 
 }  // namespace gridel

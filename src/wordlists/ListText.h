@@ -21,4 +21,7 @@ struct ListText {
 // a list read whole is no scan, and no error window comes up for it).
 std::optional<ListText> ReadListText(const ListSource& src, int n);
 
+// Adds the entries of n letters of the opt-in classes to a list read whole, with their scores.
+void AddClassEntries(ListText& list, unsigned classes, int n);
+
 }  // namespace gridel

@@ -5,6 +5,7 @@
 #include "console/Ascii.h"
 #include "wordlists/ListLines.h"
 #include "wordlists/OverlayScan.h"
+#include "wordlists/WordClasses.h"
 
 namespace gridel {
 
@@ -74,6 +75,12 @@ ScanEnd ScanWordList(const ListSource& src, std::string_view pattern, const Matc
   if (scan.stopped) end.lastLine.assign(scan.line);
   lines.Finish();
   close();
+  // The opt-in classes asked for follow the list's own words.
+  for (const ClassEntry& e : ClassEntries(src.classes, n)) {
+    if (scan.stopped || !FitsPattern(e.stored, pattern)) continue;
+    ++end.count;
+    if (!onMatch(e.stored)) break;
+  }
   return end;
 }
 

@@ -23,7 +23,7 @@ struct ScanEnd {
 // the stored form of every word that fits the pattern, in file order, until onMatch says stop.
 // Letters must match in any case; any other character stands for any letter. Nothing is read
 // for other lengths, nor for a pattern without letters unless src.fullStopsTakeAll. The list is
-// closed at the end.
+// closed at the end; the entries of the opt-in classes src.classes that fit follow its words.
 ScanEnd ScanWordList(const ListSource& src, std::string_view pattern, const MatchHandler& onMatch);
 
 }  // namespace gridel

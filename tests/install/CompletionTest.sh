@@ -35,7 +35,8 @@ expect() {  # offered words, command line...
 
 expect "anagram cross export fill find import info new" gridel ""
 expect "fill find" gridel f
-expect "--dir --help --replay --snap-attrs --version --wordlists" gridel -
+expect "--classes --dir --help --replay --snap-attrs --version --wordlists" gridel -
+expect "acronyms contractions contractions,acronyms" gridel find c..t --classes ""
 expect "B.GRD a.grd c.Puz e.txt g h.GRD other sub" gridel fill ""
 expect "sub/inner.grd" gridel fill sub/
 expect "c.Puz d.ipuz other sub" gridel import ""
