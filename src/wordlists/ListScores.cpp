@@ -20,7 +20,8 @@ std::string FileBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The score file beside a list on disk, any case of its name; empty when there is none.
+}  // namespace
+
 std::string ScoreFileBeside(const fs::path& list, std::string& name) {
   std::error_code ec;
   fs::path wanted = list.filename();
@@ -34,8 +35,6 @@ std::string ScoreFileBeside(const fs::path& list, std::string& name) {
   name = wanted.string();
   return {};
 }
-
-}  // namespace
 
 ListScores LoadListScores(const Files& files, const std::string& listName, int n) {
   ListScores out;

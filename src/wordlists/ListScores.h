@@ -1,6 +1,7 @@
 #pragma once
 // The scores of a word list as the searches read it: the list and the score file beside it in
 // the vocabulary directory, or the built-in pair where the directory has no such list.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,5 +26,9 @@ struct ListScores {
 // prefix). A list on disk takes the score file beside it (nLETTER.SCO in any case of letters);
 // a list the directory lacks takes the built-in list and scores, if there are any.
 ListScores LoadListScores(const Files& files, const std::string& listName, int n);
+
+// The bytes of the score file beside a list on disk (nLETTER.SCO in any case of letters), its
+// name going to name; empty when there is none. Every reader of scores finds them so.
+std::string ScoreFileBeside(const std::filesystem::path& list, std::string& name);
 
 }  // namespace gridel

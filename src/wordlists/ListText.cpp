@@ -6,6 +6,7 @@
 
 #include "console/DosError.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/ListScores.h"
 #include "wordlists/WordClasses.h"
 
 namespace gridel {
@@ -45,14 +46,9 @@ std::optional<ListText> ReadListText(const ListSource& src, int n) {
   std::string scoreBytes;
   if (auto bytes = DiskBytes(path)) {
     list.text = std::move(*bytes);
-    for (const char* ext : {".SCO", ".sco"}) {
-      fs::path side = path;
-      side.replace_extension(ext);
-      if (auto s = DiskBytes(side)) {
-        scoreBytes = std::move(*s);
-        break;
-      }
-    }
+    // Found as the searches find it, so that a fill and a search score a word alike.
+    std::string scoreName;
+    scoreBytes = ScoreFileBeside(path, scoreName);
   } else {
     const auto text = BuiltinWordList(base + ".WLF");
     if (!text) return std::nullopt;
