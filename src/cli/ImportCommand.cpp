@@ -36,8 +36,8 @@ std::string ImportHelp() {
          "Refused, with nothing written: grids that are not square or not " +
          std::to_string(formats::kMinSide) + " x " + std::to_string(formats::kMinSide) + " to\n" +
          std::to_string(formats::kMaxSide) + " x " + std::to_string(formats::kMaxSide) +
-         ", cells other than one letter A to Z or a block (rebus, circles, bars,\n"
-         "missing cells), a missing solution, clues that do not fit the grid's words,\n"
+         ", cells other than one letter A to Z or a block (rebus, bars, missing\n"
+         "cells; circles are kept), a missing solution, clues that do not fit the grid's words,\n"
          "checksums that do not match, a FILE that is no regular file or is over 16 MiB, and a\n"
          "NAME.GRD or NAME.PUZ that exists already (GRIDEL's files are never replaced; names\n"
          "match without regard to case; FILE itself is never taken for one). The puzzle file\n"

@@ -196,8 +196,6 @@ char ReadCell(std::string_view solution, std::string_view state, const Sections&
               const std::string& cell) {
   if (i < extra.grbs.size() && extra.grbs[i] != 0)
     throw FormatError(cell + " is a rebus cell; GRIDEL cells hold one letter");
-  if (i < extra.gext.size() && (static_cast<unsigned char>(extra.gext[i]) & 0x80))
-    throw FormatError(cell + " is circled; GRIDEL cells are letters or blocks");
   const char ch = solution[i];
   if (ch == kPuzBlock) {
     if (state[i] != kPuzBlock) throw FormatError(cell + " is a block in the solution only");
@@ -284,6 +282,17 @@ std::string WritePuz(const Puzzle& p, std::vector<std::string>& warnings) {
   for (const std::string* t : {&s.title, &s.author, &s.copyright}) out += *t + '\0';
   for (const std::string& c : s.clues) out += c + '\0';
   out += s.notes + '\0';
+  if (!p.circles.empty()) {
+    // The circles as a GEXT section: a byte a cell, 0x80 for a circled one.
+    std::string gext(w * h, '\0');
+    for (const auto& [r, c] : p.circles)
+      if (r >= 1 && c >= 1 && static_cast<size_t>(r) <= h && static_cast<size_t>(c) <= w)
+        gext[static_cast<size_t>(r - 1) * w + static_cast<size_t>(c - 1)] = '\x80';
+    std::string head = "GEXT    ";
+    Put16(head, 4, static_cast<uint16_t>(gext.size()));
+    Put16(head, 6, PuzChecksum(gext));
+    out += head + gext + '\0';
+  }
   return out;
 }
 
@@ -310,6 +319,10 @@ Puzzle ReadPuz(std::string_view bytes, bool ignoreChecksums, std::vector<std::st
   CheckShape(h);
   Puzzle p;
   p.grid = ReadGrid(h, solution, state, extra);
+  // GEXT marks a circled cell with its bit 0x80.
+  for (size_t i = 0; i < extra.gext.size() && i < h.Cells(); ++i)
+    if ((static_cast<unsigned char>(extra.gext[i]) & 0x80) && solution[i] != kPuzBlock)
+      p.circles.push_back({static_cast<int>(i / h.width) + 1, static_cast<int>(i % h.width) + 1});
   AttachClues(p, s.clues);
   p.title = Latin1ToUtf8(s.title);
   p.author = Latin1ToUtf8(s.author);

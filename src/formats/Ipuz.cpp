@@ -1,5 +1,6 @@
 #include "formats/Ipuz.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -67,7 +68,7 @@ void CheckStyle(const Json& cell, size_t r, size_t c) {
   if (style.is_string()) throw FormatError(Cell(r, c) + " has a named style GRIDEL cannot hold");
   if (!style.is_object()) return;
   for (const char* key : {"shapebg", "barred", "divided", "mark", "imagebg", "image", "dot"})
-    if (style.contains(key))
+    if (style.contains(key) && !(std::string(key) == "shapebg" && style[key] == "circle"))
       throw FormatError(Cell(r, c) + " has a \"" + key +
                         "\" style; GRIDEL cells are letters or blocks");
 }
@@ -239,6 +240,20 @@ Numbers ReadCells(const Json& doc, int side, std::vector<std::string>& grid) {
   return given;
 }
 
+// The cells of "puzzle" whose style is a circle, row and column from 1.
+std::vector<std::pair<int, int>> ReadCircles(const Json& doc, int side) {
+  std::vector<std::pair<int, int>> circles;
+  const auto rows = Rows(doc, "puzzle", side, side);
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < static_cast<size_t>(side); ++c) {
+      const Json& cell = (*rows[r])[c];
+      if (cell.is_object() && cell.contains("style") && cell["style"].is_object() &&
+          cell["style"].value("shapebg", Json()) == "circle")
+        circles.push_back({static_cast<int>(r) + 1, static_cast<int>(c) + 1});
+    }
+  return circles;
+}
+
 // The numbers the file gives must be GRIDEL's.
 void CheckNumbers(const Numbers& given, const Numbered& n) {
   Numbers ours(given.size(), std::vector<int>(given.size(), 0));
@@ -362,7 +377,13 @@ std::string WriteIpuz(const Puzzle& p) {
         prow.push_back("#");
         srow.push_back("#");
       } else {
-        prow.push_back(numbers[r][c]);
+        const bool circled = std::find(p.circles.begin(), p.circles.end(),
+                                       std::pair{static_cast<int>(r) + 1,
+                                                 static_cast<int>(c) + 1}) != p.circles.end();
+        if (circled)
+          prow.push_back({{"cell", numbers[r][c]}, {"style", {{"shapebg", "circle"}}}});
+        else
+          prow.push_back(numbers[r][c]);
         srow.push_back(std::string(1, ch));
       }
     }
@@ -391,6 +412,7 @@ Puzzle ReadIpuz(std::string_view bytes) {
     throw FormatError("the ipuz file has no \"solution\"; GRIDEL frames hold the answers");
   Puzzle p;
   const Numbers given = ReadCells(doc, side, p.grid);
+  p.circles = ReadCircles(doc, side);
   const Numbered n = NumberGrid(p.grid);
   CheckNumbers(given, n);
   ClueTexts texts = ReadClues(doc);

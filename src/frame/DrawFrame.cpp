@@ -28,12 +28,21 @@ void DrawBlock(Globals& g, int r, int c) {
   At(g, row + 1, col, BlockAt(g, r + 1, c) ? l.BlockFull : l.HalfUpper);
 }
 
+// An open or lettered cell's character, a circled one in a colour of its own.
+void PutLetter(Globals& g, int r, int c) {
+  Screen& s = g.screen;
+  const int fg = s.Foreground(), bg = s.Background();
+  if (g.Frame.CircledAt(r, c)) s.SetColor(kCircledFg, kCircledBg);
+  s.Put(static_cast<uint8_t>(g.Frame.Cell(r, c)));
+  s.SetColor(fg, bg);
+}
+
 void DrawCell(Globals& g, int r, int c) {
   if (IsBlock(g, r, c)) {
     DrawBlock(g, r, c);
   } else {
     g.screen.Locate(2 * r, 2 * c + 33);
-    g.screen.Put(static_cast<uint8_t>(g.Frame.Cell(r, c)));
+    PutLetter(g, r, c);
   }
 }
 
@@ -52,7 +61,7 @@ void DrawCompactCell(Globals& g, int r, int c) {
     At(g, row, col, g.LineSet.BlockFull);
   } else {
     g.screen.Locate(row, col);
-    g.screen.Put(static_cast<uint8_t>(g.Frame.Cell(r, c)));
+    PutLetter(g, r, c);
   }
   if (c > 1) At(g, row, col - 1, CompactSeparator(g, r, c - 1));
   At(g, row, col + 1, CompactSeparator(g, r, c));
@@ -128,6 +137,15 @@ void ClearCell(Globals& g, int r, int c) {
      (BlockAt(g, r, c - 1) ? l.HalfLeft : l.LineV) + " " +
          (BlockAt(g, r, c + 1) ? l.HalfRight : l.LineV));
   At(g, row + 1, col, BlockAt(g, r + 1, c) ? l.HalfLower : l.LineH);
+  if (g.Frame.CircledAt(r, c)) DrawCell(g, r, c);
+}
+
+void RedrawCell(Globals& g, int r, int c) {
+  if (!InFrame(g, r, c)) return;
+  if (CompactFrame(g))
+    DrawCompactCell(g, r, c);
+  else if (r <= 12)
+    DrawCell(g, r, c);
 }
 
 void ShowCursor(Globals& g, int r, int c, int d) {

@@ -190,6 +190,15 @@ bool Save(Globals& g, EditorState& st, KeyCode& key) {
   return false;
 }
 
+bool ToggleCircle(Globals& g, EditorState& st, KeyCode&) {
+  const int r = st.CursorRow, c = st.CursorCol;
+  if (st.PuzzleMode || IsBlock(g, r, c)) return false;
+  bool& circled = g.Frame.Circled[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
+  circled = !circled;
+  RedrawCell(g, r, c);
+  return false;
+}
+
 bool EditClues(Globals& g, EditorState& st, KeyCode& key) {
   if (st.PuzzleMode) {
     st.Notice.text = "No clue editing while a puzzle is solved: F8 edits a frame's clues";
@@ -305,6 +314,7 @@ constexpr FrameKey kKeys[] = {
     {{Key::F6}, Symmetry, "F6", "symmetry on or off: blocks come in pairs"},
     {{Key::F9}, Fill, "F9", "fill the open cells from the vocabulary (Esc stops)"},
     {{Key::F8}, EditClues, "F8", "the clue editor on the clues as they stand, then save"},
+    {{Key::F4}, ToggleCircle, "F4", "circle the cursor cell, or take its circle off"},
     {{Key::ShiftF9}, MinimumScore, "Shift+F9", "the lowest score a word needs for F9, F2 and F12"},
     {{Key::ShiftF2}, FillEntries, "Shift+F2", "the entries written in full, weakest first"},
     {{Key::F12}, ViableWords, "F12", "the words for the slot that keep the whole grid fillable"},

@@ -114,6 +114,11 @@ void DrawFrame(Globals& g);
 void PutCell(Globals& g, char ch, int r, int c);
 // Empties the cell and redraws it with its four borders.
 void ClearCell(Globals& g, int r, int c);
+// Draws the cell again as it is (a circle put on or taken off).
+void RedrawCell(Globals& g, int r, int c);
+// The colours of a circled cell, in both drawings.
+constexpr int kCircledFg = 0;
+constexpr int kCircledBg = 3;
 void ShowCursor(Globals& g, int r, int c, int d);
 void HideCursorArrow(Globals& g, int r, int c, int d);
 // Moves (r, c) to the first cell of the slot through it in direction d; the slot's letters,

@@ -45,8 +45,8 @@ TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
 
   // Edit old frame brings the clues: F8 opens them as they stand, the first one is made long
   // (the line scrolls) and F7 saves at once. Then an answer changes: the save names the clues.
-  keys = "F<Down><Enter>xw<Enter><F8>" + kLong +
-         "<snap><F7>xw<Enter>Z<F7>xw<Enter><snap>x<F8><snap>x<F7><Enter><Esc>X";
+  keys = "F<Down><Enter>xw<Enter><F4><Down><F4><F4><F8>" + kLong +
+         "<snap><F7>xw<Enter><Up>Z<F7>xw<Enter><snap>x<F8><snap>x<F7><Enter><Esc>X";
   ReplayRun r = Replay(dir, keys);
   ASSERT_EQ(r.status, 0);
   const auto editing = r.Snap(0);
@@ -58,6 +58,9 @@ TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
 
   const puzzle::Puzzle saved = SideFileOf(dir, "xw");
   EXPECT_EQ(saved.credits.title, "Shifted");
+  // F4 circled (1, 1), and (2, 1) twice: on and off again.
+  EXPECT_TRUE(saved.grid.Circled(1, 1));
+  EXPECT_FALSE(saved.grid.Circled(2, 1));
   ASSERT_EQ(saved.across.size(), 15u);
   EXPECT_EQ(saved.across[0].text, kLong);
   EXPECT_EQ(saved.across[1].text, "c2");
@@ -73,6 +76,7 @@ TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
   ASSERT_EQ(RunGridel(dir, {"import", ipuz->string(), "--name", "back"}).status, 0);
   const puzzle::Puzzle back = SideFileOf(dir, "back");
   EXPECT_EQ(back.credits, saved.credits);
+  EXPECT_TRUE(back.grid.Circled(1, 1));
   ASSERT_EQ(back.across.size(), saved.across.size());
   ASSERT_EQ(back.down.size(), saved.down.size());
   for (size_t i = 0; i < saved.across.size(); ++i)

@@ -9,6 +9,7 @@
 #include "formats/AcrossLite.h"
 #include "formats/FormatCheckers.h"
 #include "formats/FormatsFixture.h"
+#include "puzzle/SideFile.h"
 
 namespace gridel::test {
 namespace {
@@ -198,9 +199,9 @@ TEST(Import, RefusesWhatGridelCannotHold) {
       {"a rebus", [](json& d) { d["solution"][1][2] = "AB"; },
        "cell (2, 3) holds \"AB\", more than one letter"},
       {"a digit", [](json& d) { d["solution"][1][2] = "7"; }, "cell (2, 3) holds \"7\""},
-      {"a circle",
+      {"a shape other than a circle",
        [](json& d) {
-         d["puzzle"][0][1] = {{"cell", 0}, {"style", {{"shapebg", "circle"}}}};
+         d["puzzle"][0][1] = {{"cell", 0}, {"style", {{"shapebg", "star"}}}};
        },
        "cell (1, 2) has a \"shapebg\" style"},
       {"a cell left out", [](json& d) { d["puzzle"][2][0] = nullptr; }, "cell (3, 1) is left out"},
@@ -267,8 +268,28 @@ TEST(Import, AcrossLiteChecksumsRebusesAndScrambling) {
   const uint16_t csum = formats::PuzChecksum(circled.substr(8, 36));
   circled[6] = static_cast<char>(csum & 0xFF);
   circled[7] = static_cast<char>(csum >> 8);
-  ExpectRefused(f.to.path(), f.Import(f.Write("circles.puz", f.puz + circled)),
-                "cell (2, 2) is circled");
+  // A circle is kept in the side file, and goes out again and comes back in either format.
+  const VerbRun in = Verb(f.Import(f.Write("circles.puz", f.puz + circled), {"--name", "CIRC"}));
+  ASSERT_EQ(in.status, 0) << in.err;
+  auto circles = [&](const std::string& name) {
+    const puzzle::Grid g = puzzle::DecodeSideFile(ReadFile(f.to / (name + ".GRX"))).grid;
+    std::vector<std::pair<int, int>> at;
+    for (int r = 1; r <= g.Rows(); ++r)
+      for (int c = 1; c <= g.Cols(); ++c)
+        if (g.Circled(r, c)) at.push_back({r, c});
+    return at;
+  };
+  EXPECT_EQ(circles("CIRC"), (std::vector<std::pair<int, int>>{{2, 2}}));
+  for (const std::string to : {"ipuz", "puz"}) {
+    SCOPED_TRACE(to);
+    ASSERT_EQ(Verb({"export", "CIRC", "--to", to, "--dir", f.to.path().string(), "-o",
+                    (f.p.w.root / ("out." + to)).string(), "--force"})
+                  .status,
+              0);
+    const std::string back = to == "ipuz" ? "BACKI" : "BACKP";
+    ASSERT_EQ(Verb(f.Import((f.p.w.root / ("out." + to)).string(), {"--name", back})).status, 0);
+    EXPECT_EQ(circles(back), circles("CIRC"));
+  }
   std::string scrambled = f.puz;
   scrambled[0x32] = 4;
   ExpectRefused(f.to.path(), f.Import(f.Write("s.puz", scrambled), {"--ignore-checksums"}),
