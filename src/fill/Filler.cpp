@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <unordered_map>
 
 #include "fill/Stems.h"
 
@@ -97,6 +98,7 @@ class Search {
   bool RemoveWord(int u, int w);
   bool Decide(int s);
   bool KeepKinApart(int s, int w);
+  const std::vector<std::pair<int, int>>& KinOf(int n, int w);
   int Fitting(int s) const;
   std::string Explain(int s, bool proved);
   std::vector<std::string> Blamed(int s);
@@ -144,6 +146,8 @@ class Search {
   std::vector<std::vector<int>> byLength_;  // per length: the fillable slots
   std::array<std::vector<uint64_t>, kMaxWordLength + 1> preferred_;  // per length, or empty
   std::vector<uint64_t> initial_;  // the domains as the pattern and the minimum left them
+  // Per decided word (length << 32 | index): its kin by the stem rule, found once.
+  std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> kin_;
 };
 
 // The slots, their lists and crossings; false (and the reason) when a slot has no list.
@@ -564,11 +568,15 @@ bool Search::Decide(int s) {
 
 // The words of w's stems, and the entries of kMinInnerEntry letters or more inside it, leave
 // the other slots.
-bool Search::KeepKinApart(int s, int w) {
-  const int n = S(s).n;
-  const LengthList& L = *S(s).list;
+// The words (length, index) that may not stand beside word w of length n by the stem rule:
+// those of its stems (found by their forms, each checked to have that stem) and the entries of
+// kMinInnerEntry letters or more inside it. Worked out once per word.
+const std::vector<std::pair<int, int>>& Search::KinOf(int n, int w) {
+  auto [it, fresh] = kin_.try_emplace(static_cast<uint64_t>(n) << 32 | static_cast<uint32_t>(w));
+  if (!fresh) return it->second;
+  std::vector<std::pair<int, int>>& kin = it->second;
+  const LengthList& L = index_.List(n);
   const std::string word = L.Word(w);
-  // The words of its stems are found by their forms, each checked to have that stem.
   for (const std::string& stem : StemsOf(word, L.plural[static_cast<size_t>(w)] != 0))
     for (const std::string& form : FormsOf(stem)) {
       const int m = static_cast<int>(form.size());
@@ -577,22 +585,25 @@ bool Search::KeepKinApart(int s, int w) {
       const int v = M.Find(form);
       if (v < 0) continue;
       const auto stems = StemsOf(form, M.plural[static_cast<size_t>(v)] != 0);
-      if (std::find(stems.begin(), stems.end(), stem) == stems.end()) continue;
-      for (int u : byLength_[static_cast<size_t>(m)])
-        if (u != s && !RemoveWord(u, v)) return false;
+      if (std::find(stems.begin(), stems.end(), stem) != stems.end()) kin.emplace_back(m, v);
     }
-  if (n <= kMinInnerEntry) return true;
   for (int m = kMinInnerEntry; m < n; ++m) {
     if (byLength_[static_cast<size_t>(m)].empty()) continue;
     const LengthList& M = index_.List(m);
     for (int at = 0; at + m <= n; ++at) {
       const int v =
           M.Find(std::string_view(word).substr(static_cast<size_t>(at), static_cast<size_t>(m)));
-      if (v < 0) continue;
-      for (int u : byLength_[static_cast<size_t>(m)])
-        if (!RemoveWord(u, v)) return false;
+      if (v >= 0) kin.emplace_back(m, v);
     }
   }
+  return kin;
+}
+
+// The kin of w leave the other slots.
+bool Search::KeepKinApart(int s, int w) {
+  for (const auto& [m, v] : KinOf(S(s).n, w))
+    for (int u : byLength_[static_cast<size_t>(m)])
+      if (u != s && !RemoveWord(u, v)) return false;
   return true;
 }
 
