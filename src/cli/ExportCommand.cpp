@@ -125,6 +125,31 @@ void TakeSideFile(formats::Puzzle& p, const fs::path& dir, const std::string& ba
   warnings.push_back(stale);
 }
 
+// The saved puzzle NAME (NAME.GRD and NAME.PUZ in any case), the folder they are in and the name
+// they are called by, as their files are spelled whatever the case NAME was given in.
+formats::Puzzle ReadSaved(const ParsedOptions& o, fs::path& dir, std::string& called) {
+  // NAME may carry a directory and the extension of either file.
+  fs::path name = o.words[0];
+  if (HasExtension(name, ".GRD") || HasExtension(name, ".PUZ")) name.replace_extension();
+  dir = (o.Has("--dir") ? fs::path(o.Value("--dir")) : fs::path(".")) / name.parent_path();
+  const std::string base = name.filename().string();
+  if (base.empty() || base == "." || base == "..") throw BadArgument{"no NAME in " + o.words[0]};
+  if (!IsFileName(base))
+    throw BadArgument{"NAME " + Printable(base) + ": " + std::string(kFileNameRule)};
+
+  std::string problem;
+  const fs::path grdPath = CaselessTarget(dir, base + ".GRD");
+  const std::optional<std::string> grd = ReadInputFile(grdPath, kMaxPuzzleInput, problem);
+  if (!grd) throw FormatError("cannot read the frame file " + grdPath.string() + ": " + problem);
+  const fs::path puzPath = CaselessTarget(dir, base + ".PUZ");
+  const std::optional<std::string> puz = ReadInputFile(puzPath, kMaxPuzzleInput, problem);
+  if (!puz)
+    throw FormatError("cannot read the puzzle file " + puzPath.string() + ": " + problem +
+                      " (the frame program writes it when the frame is saved with clues)");
+  called = grdPath.stem().string();
+  return formats::ReadGridel(*grd, *puz, grdPath.filename().string(), puzPath.filename().string());
+}
+
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
@@ -156,33 +181,11 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     throw BadArgument{"--enumerations " + o.Value("--enumerations") +
                       ": choose auto, always or never"};
 
-  // NAME may carry a directory and the extension of either file.
-  fs::path name = o.words[0];
-  if (HasExtension(name, ".GRD") || HasExtension(name, ".PUZ")) name.replace_extension();
-  const fs::path dir =
-      (o.Has("--dir") ? fs::path(o.Value("--dir")) : fs::path(".")) / name.parent_path();
-  const std::string base = name.filename().string();
-  if (base.empty() || base == "." || base == "..") throw BadArgument{"no NAME in " + o.words[0]};
-  if (!IsFileName(base))
-    throw BadArgument{"NAME " + Printable(base) + ": " + std::string(kFileNameRule)};
-
-  std::string problem;
-  const fs::path grdPath = CaselessTarget(dir, base + ".GRD");
-  const std::optional<std::string> grd = ReadInputFile(grdPath, kMaxPuzzleInput, problem);
-  if (!grd) throw FormatError("cannot read the frame file " + grdPath.string() + ": " + problem);
-  const fs::path puzPath = CaselessTarget(dir, base + ".PUZ");
-  const std::optional<std::string> puz = ReadInputFile(puzPath, kMaxPuzzleInput, problem);
-  if (!puz)
-    throw FormatError("cannot read the puzzle file " + puzPath.string() + ": " + problem +
-                      " (the frame program writes it when the frame is saved with clues)");
-
-  // The puzzle and what is made from it are called as its files are, whatever the case NAME was
-  // given in.
-  const std::string called = grdPath.stem().string();
-  formats::Puzzle p =
-      formats::ReadGridel(*grd, *puz, grdPath.filename().string(), puzPath.filename().string());
+  fs::path dir;
+  std::string called;
+  formats::Puzzle p = ReadSaved(o, dir, called);
   std::vector<std::string> warnings;
-  TakeSideFile(p, dir, base, o.Has("--strict"), warnings);
+  TakeSideFile(p, dir, called, o.Has("--strict"), warnings);
   if (o.Has("--title")) p.title = Utf8Option(o, "--title");
   if (p.title.empty()) p.title = called;
   if (o.Has("--author")) p.author = Utf8Option(o, "--author");

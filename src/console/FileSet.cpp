@@ -329,8 +329,7 @@ std::vector<Item> Targets(const std::vector<SetFile>& files, const SetOptions& o
   std::vector<Item> items;
   for (const SetFile& f : files) {
     Item it;
-    const fs::path dir = FolderOf(f.path);
-    it.target = MatchIn(dir, f.path.filename().string(), o.notTargets);
+    it.target = MatchIn(f.path.parent_path(), f.path.filename().string(), o.notTargets);
     if (o.followLinks) it.target = ThroughLinks(it.target);
     it.bytes = &f.bytes;
     struct stat st {};

@@ -2,6 +2,7 @@
 // program.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,8 @@ int RunTerminal(const Options& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a write fail (a full disk, said so) instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   // A verb for the shell prompt: no terminal, and its words are not the program's options.
   if (!args.empty() && IsCommandVerb(args[0])) {

@@ -177,8 +177,8 @@ TEST(FillCommand, OutputThatCannotBeWrittenLeavesTheTargetAsItWas) {
   FillWorld w;
   WriteFile(w.dir / "g.txt", "...\n...\n...\n");
   WriteFile(w.dir / "work.txt", "an earlier fill\n");
-  // SIGXFSZ ignored, so that the write fails instead of ending the program.
-  const std::string full = "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"'";
+  // A file size limit of 0 (which the message on standard error, a file here, meets too).
+  const std::string full = "sh -c 'ulimit -f 0; exec \"$0\" \"$@\"'";
   const CliRun r = w.Run({"g.txt", "--words", "words.txt", "-o", "work.txt"}, full);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(ReadFile(w.dir / "work.txt"), "an earlier fill\n");
