@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "console/Ascii.h"
-#include "console/TextLines.h"
 #include "wordlists/ListFormat.h"
 
 namespace gridel::fill {
@@ -155,8 +154,12 @@ int WordIndex::ScoreOf(std::string_view w) const {
 size_t AddPlainList(WordIndex& index, std::string_view text, int defaultScore) {
   size_t taken = 0;
   char word[kMaxWordLength + 1];
-  for (const Line& read : LinesOf(text)) {
-    std::string_view line = read.text;
+  // A hand loop, not LinesOf: a plain list can be large and its lines' numbers are not needed.
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
       line.remove_suffix(1);
     // A last field of one to three digits is the score.

@@ -2,6 +2,7 @@
 // Reading the word-list file: sorted stored words of one length, each line holding the
 // characters from the first one that differs from the word before, lines ended by CR LF. The
 // program reads it and the word-list builder, which writes it, reads it back with the same code.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -45,17 +46,21 @@ Expanded ExpandWords(std::string_view text, int n);
 // than n counts as its last n characters; lines before the first whole word make none.
 template <class Fn>
 void ForEachListWord(std::string_view text, int n, Fn&& fn) {
+  // A loop of its own rather than LinesOf: every word of a large list passes through it.
   const auto len = static_cast<size_t>(n);
   std::string word(len, ' ');
   bool started = false;
-  for (const Line& read : LinesOf(text)) {
-    std::string_view line = read.text;
+  for (size_t index = 0; !text.empty(); ++index) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) break;
     if (line.size() > len) line.remove_prefix(line.size() - len);
     if (line.size() == len) started = true;
     if (!started) continue;
-    word.replace(len - line.size(), line.size(), line);
-    fn(std::string_view(word), static_cast<size_t>(read.number - 1));
+    std::copy(line.begin(), line.end(), word.begin() + static_cast<long>(len - line.size()));
+    fn(std::string_view(word), index);
   }
 }
 
