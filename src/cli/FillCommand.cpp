@@ -151,6 +151,8 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
   if (a.words.size() > 1) throw BadArgument{"one grid file only; extra argument " + a.words[1]};
   if (a.Has("--words") && a.Has("--wordlists"))
     throw BadArgument{"--words and --wordlists: choose one"};
+  if (a.Has("--words") && a.Has("--classes"))
+    throw BadArgument{"--classes adds to the vocabulary, not to a --words list"};
   q.opt.minScore = static_cast<int>(Number(a, "--min-score", 0, kMaxScore, kDefaultMinScore));
   q.opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
   q.opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));

@@ -75,6 +75,7 @@ TEST(WordClasses, AbsentByDefaultAndPresentWithTheirScoresOnEachVerb) {
       {{"fill", "g.txt"}, "", 1, {}},
       {{"fill", "g.txt"}, "contractions", 0, {Upper(c)}},
       {{"find", c}, "contractions,nouns", 2, {}},
+      {{"fill", "g.txt", "--words", "g.txt"}, "contractions", 2, {}},
   };
   WriteFile(dir / "g.txt", Upper(c.substr(0, 3)) + ".\n");
   for (Case& k : cases) {
