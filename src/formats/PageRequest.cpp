@@ -318,6 +318,11 @@ std::string EncodePageRequest(const PageRequest& r) {
   for (const std::string& row : p.grid) Put(out, row);
   PutClues(out, p.across);
   PutClues(out, p.down);
+  Put(out, static_cast<int>(p.circles.size()));
+  for (const auto& [r, c] : p.circles) {
+    Put(out, r);
+    Put(out, c);
+  }
   return out;
 }
 
@@ -340,6 +345,11 @@ PageRequest DecodePageRequest(std::string_view bytes) {
   }
   p.across = ReadClues(in, true, side);
   p.down = ReadClues(in, false, side);
+  const int circles = in.Number(0, side * side);
+  for (int i = 0; i < circles; ++i) {
+    const int r = in.Number(1, side);
+    p.circles.push_back({r, in.Number(1, side)});
+  }
   if (!in.AtEnd()) Reader::Damaged();
   return r;
 }

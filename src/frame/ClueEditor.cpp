@@ -20,6 +20,7 @@ constexpr int kStaleForeground = 12;           // a clue written for another ans
 // lines entered e and the last key, as the clue editor always had them; the width of a line's
 // text (48, or 250 when the line scrolls sideways) and the first character of it shown.
 struct Session {
+  Session(Globals& globals, int& lines) : g(globals), n(lines) {}
   Globals& g;
   int& n;
   int r = 1, t = 0, x = 1, e = 0;
@@ -33,7 +34,7 @@ FrameTables& Tables(Session& ss) {
   return *ss.g.Frame.Tables;
 }
 
-int Lines(Session& ss) {
+int Lines(Session&) {
   return static_cast<int>(decltype(FrameTables::ClueList)::kSize);
 }
 

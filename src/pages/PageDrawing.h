@@ -39,9 +39,16 @@ struct Box {
   double lineWidth = 0;  // of the outline
 };
 
+// The ring of a circled cell.
+struct Ring {
+  double x = 0, y = 0, radius = 0;  // its centre
+  double lineWidth = 0;
+};
+
 struct DrawnPage {
   std::vector<Box> boxes;
   std::vector<TextBlock> texts;
+  std::vector<Ring> rings;
 };
 
 struct Drawing {

@@ -332,6 +332,10 @@ void Layout::DrawGrid(DrawnPage& page, double left, double top, double cell, boo
       const bool block = p_.grid[r][c] == kBlock;
       page.boxes.push_back({x, y, cell, cell, block, 0.6});
       if (block) continue;
+      if (std::find(p_.circles.begin(), p_.circles.end(),
+                    std::pair{static_cast<int>(r) + 1, static_cast<int>(c) + 1}) !=
+          p_.circles.end())
+        page.rings.push_back({x + cell / 2, y + cell / 2, cell * 0.46, 0.6});
       if (numbers[r][c] != 0)
         page.texts.push_back({"cell-number",
                               numberSize,

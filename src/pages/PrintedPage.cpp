@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 #include "console/Cp437.h"
@@ -58,6 +59,12 @@ void DrawPage(cairo_t* cr, const DrawnPage& page) {
       cairo_set_line_width(cr, b.lineWidth);
       cairo_stroke(cr);
     }
+  }
+  for (const Ring& ring : page.rings) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, ring.x, ring.y, ring.radius, 0, 2 * std::numbers::pi);
+    cairo_set_line_width(cr, ring.lineWidth);
+    cairo_stroke(cr);
   }
   for (const TextBlock& t : page.texts) {
     Font(cr, t.size, t.bold);
@@ -129,6 +136,10 @@ void SvgPage(std::string& out, const DrawnPage& page, double offset) {
                ? std::string(" fill=\"black\"/>\n")
                : " fill=\"none\" stroke=\"black\" stroke-width=\"" + Num(b.lineWidth) + "\"/>\n";
   }
+  for (const Ring& ring : page.rings)
+    out += "<circle cx=\"" + Num(ring.x) + "\" cy=\"" + Num(ring.y + offset) + "\" r=\"" +
+           Num(ring.radius) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" +
+           Num(ring.lineWidth) + "\"/>\n";
   for (const TextBlock& t : page.texts) {
     out += "<text class=\"" + t.role + "\" font-size=\"" + Num(t.size) + "\"";
     if (t.bold) out += " font-weight=\"bold\"";

@@ -290,6 +290,12 @@ TEST(Import, AcrossLiteChecksumsRebusesAndScrambling) {
     ASSERT_EQ(Verb(f.Import((f.p.w.root / ("out." + to)).string(), {"--name", back})).status, 0);
     EXPECT_EQ(circles(back), circles("CIRC"));
   }
+  // The page rings it: one circle in the SVG, in the grid's cell (2, 2).
+  ASSERT_EQ(Verb({"export", "CIRC", "--to", "svg", "--dir", f.to.path().string()}).status, 0);
+  const std::string svg = ReadFile(f.to / "CIRC.svg");
+  const size_t ring = svg.find("<circle ");
+  ASSERT_NE(ring, std::string::npos);
+  EXPECT_EQ(svg.find("<circle ", ring + 1), std::string::npos);
   std::string scrambled = f.puz;
   scrambled[0x32] = 4;
   ExpectRefused(f.to.path(), f.Import(f.Write("s.puz", scrambled), {"--ignore-checksums"}),
