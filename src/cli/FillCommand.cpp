@@ -242,7 +242,7 @@ int Filled(const FillRequest& q, const fill::Grid& grid, const fill::WordIndex& 
   std::vector<std::string> texts;
   for (const fill::Grid& g : r.fills)
     texts.push_back(q.frame ? fill::WriteFrameGrid(g) : fill::WritePlainGrid(g));
-  if (q.a.Has("--output")) {
+  if (q.a.Has("--output") && !r.fills.empty()) {
     const int status = RunReportingRefusals("fill", err, [&] {
       WriteFills(q, r.fills, texts, input);
       return kExitFound;

@@ -368,6 +368,7 @@ fs::path CaselessTarget(const fs::path& dir, const std::string& name) {
 }
 
 void WriteFileSet(const std::vector<SetFile>& files, const SetOptions& o) {
+  if (files.empty()) return;  // nothing to write: no lock, no list
   std::vector<fs::path> dirs;
   for (const SetFile& f : files) {
     dirs.push_back(FolderOf(f.path));

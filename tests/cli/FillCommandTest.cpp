@@ -126,6 +126,29 @@ TEST(FillCommand, TimesOutWithAReason) {
   EXPECT_EQ(r.err, Strings{"gridel fill: no fill: time limit reached"});
 }
 
+// A fill that finds nothing writes nothing, with or without -o.
+TEST(FillCommand, NoFillWritesNoOutputFile) {
+  FillWorld w;
+  WriteFile(w.dir / "g.txt", "...\n...\n...\n");
+  WriteFile(w.dir / "q.txt", "QQQ\n...\n...\n");
+  struct Case {
+    Strings args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"g.txt", "--timeout", "0.000001"}, "gridel fill: no fill: time limit reached"},
+      {{"q.txt"}, "gridel fill: no fill: 1 down has no word"},
+  };
+  for (const Case& c : cases) {
+    Strings args = c.args;
+    for (const char* a : {"--words", "words.txt", "-o", "out.txt"}) args.push_back(a);
+    const CliRun r = w.Run(args);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_EQ(r.err, Strings{c.err}) << c.args[0];
+    EXPECT_FALSE(fs::exists(w.dir / "out.txt")) << c.args[0];
+  }
+}
+
 TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
   FillWorld w;
   WriteFile(w.dir / "bad.txt", "..#\n.x?\n");
