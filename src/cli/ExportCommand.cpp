@@ -150,6 +150,26 @@ formats::Puzzle ReadSaved(const ParsedOptions& o, fs::path& dir, std::string& ca
   return formats::ReadGridel(*grd, *puz, grdPath.filename().string(), puzPath.filename().string());
 }
 
+struct PageChoices {
+  formats::Paper paper = formats::Paper::Default;
+  formats::EnumerationRule enumerations = formats::EnumerationRule::Auto;
+};
+
+// --paper and --enumerations, for the pages only.
+PageChoices PageChoicesOf(const ParsedOptions& o, const std::string& to) {
+  PageChoices c;
+  for (const char* option : {"--paper", "--enumerations"})
+    if (o.Has(option) && to != "pdf" && to != "svg")
+      throw BadArgument{std::string(option) + " is for pdf and svg"};
+  if (o.Has("--paper") &&
+      (o.Value("--paper") == "default" || !formats::PaperNamed(o.Value("--paper"), c.paper)))
+    throw BadArgument{"--paper " + o.Value("--paper") + ": the papers are a4 and letter"};
+  if (o.Has("--enumerations") && !formats::RuleNamed(o.Value("--enumerations"), c.enumerations))
+    throw BadArgument{"--enumerations " + o.Value("--enumerations") +
+                      ": choose auto, always or never"};
+  return c;
+}
+
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> words = VerbWords(args);
   for (std::string& w : words)
@@ -169,17 +189,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     throw BadArgument{"--to " + to + ": the formats are ipuz, puz, pdf and svg"};
   if (o.Has("--solution") && to != "pdf" && to != "svg")
     throw BadArgument{"--solution is for pdf and svg (ipuz and puz always hold the solution)"};
-  formats::Paper paper = formats::Paper::Default;
-  formats::EnumerationRule enumerations = formats::EnumerationRule::Auto;
-  for (const char* option : {"--paper", "--enumerations"})
-    if (o.Has(option) && to != "pdf" && to != "svg")
-      throw BadArgument{std::string(option) + " is for pdf and svg"};
-  if (o.Has("--paper") &&
-      (o.Value("--paper") == "default" || !formats::PaperNamed(o.Value("--paper"), paper)))
-    throw BadArgument{"--paper " + o.Value("--paper") + ": the papers are a4 and letter"};
-  if (o.Has("--enumerations") && !formats::RuleNamed(o.Value("--enumerations"), enumerations))
-    throw BadArgument{"--enumerations " + o.Value("--enumerations") +
-                      ": choose auto, always or never"};
+  const PageChoices page = PageChoicesOf(o, to);
 
   fs::path dir;
   std::string called;
@@ -203,7 +213,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } else {
     const bool pdf = to == "pdf";
     bytes = formats::DrawPages({p, pdf ? formats::PageFormat::Pdf : formats::PageFormat::Svg,
-                                o.Has("--solution"), paper, enumerations});
+                                o.Has("--solution"), page.paper, page.enumerations});
     defaultName = called + (pdf ? ".pdf" : ".svg");
   }
 

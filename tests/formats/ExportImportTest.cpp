@@ -105,6 +105,22 @@ TEST(Export, RefusesFramesAndClueListsThatDoNotFit) {
   }
 }
 
+TEST(Export, PageOptionsAreForPagesAndNamedValues) {
+  Saved p;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--to", "ipuz", "--paper", "a4"}, "--paper is for pdf and svg"},
+      {{"--to", "puz", "--enumerations", "never"}, "--enumerations is for pdf and svg"},
+      {{"--to", "pdf", "--paper", "a3"}, "--paper a3: the papers are a4 and letter"},
+      {{"--to", "pdf", "--paper", "default"}, "the papers are a4 and letter"},
+      {{"--to", "svg", "--enumerations", "some"}, "choose auto, always or never"},
+  };
+  for (const auto& [options, says] : cases) {
+    std::vector<std::string> args = {"export", "XW", "--dir", p.dir()};
+    args.insert(args.end(), options.begin(), options.end());
+    ExpectRefused(p.w.work(), args, says);
+  }
+}
+
 TEST(Export, NeverReplacesAFileWithoutForceNorGridelsFilesWithIt) {
   Saved p;
   ASSERT_EQ(Verb({"export", "XW", "--to", "puz", "--dir", p.dir()}).status, 0);
