@@ -221,8 +221,14 @@ std::vector<std::string> ReadGrid(const Header& h, std::string_view solution,
   return grid;
 }
 
+// A string of the file as UTF-8: from version 2.0 on the strings are UTF-8 already (bytes that
+// are not are read as ISO-8859-1, as before it).
+std::string TextOf(const std::string& bytes, int version) {
+  return version >= 20 && ValidUtf8(bytes) ? bytes : Latin1ToUtf8(bytes);
+}
+
 // The clues, in the file's order (by number, across before down), on the grid's words.
-void AttachClues(Puzzle& p, const std::vector<std::string>& clues) {
+void AttachClues(Puzzle& p, const std::vector<std::string>& clues, int version) {
   const Numbered n = NumberGrid(p.grid);
   for (const Slot& slot : n.across) p.across.push_back({slot, ""});
   for (const Slot& slot : n.down) p.down.push_back({slot, ""});
@@ -230,7 +236,7 @@ void AttachClues(Puzzle& p, const std::vector<std::string>& clues) {
   if (order.size() != clues.size())
     throw FormatError("the file has " + std::to_string(clues.size()) + " clues, its grid " +
                       std::to_string(order.size()) + " words");
-  for (size_t i = 0; i < order.size(); ++i) order[i]->text = Latin1ToUtf8(clues[i]);
+  for (size_t i = 0; i < order.size(); ++i) order[i]->text = TextOf(clues[i], version);
 }
 
 }  // namespace
@@ -323,11 +329,11 @@ Puzzle ReadPuz(std::string_view bytes, bool ignoreChecksums, std::vector<std::st
   for (size_t i = 0; i < extra.gext.size() && i < h.Cells(); ++i)
     if ((static_cast<unsigned char>(extra.gext[i]) & 0x80) && solution[i] != kPuzBlock)
       p.circles.push_back({static_cast<int>(i / h.width) + 1, static_cast<int>(i % h.width) + 1});
-  AttachClues(p, s.clues);
-  p.title = Latin1ToUtf8(s.title);
-  p.author = Latin1ToUtf8(s.author);
-  p.copyright = Latin1ToUtf8(s.copyright);
-  p.notes = Latin1ToUtf8(s.notes);
+  AttachClues(p, s.clues, h.version);
+  p.title = TextOf(s.title, h.version);
+  p.author = TextOf(s.author, h.version);
+  p.copyright = TextOf(s.copyright, h.version);
+  p.notes = TextOf(s.notes, h.version);
   return p;
 }
 

@@ -18,9 +18,9 @@ uint16_t PuzChecksum(std::string_view bytes, uint16_t sum = 0);
 std::string WritePuz(const Puzzle& p, std::vector<std::string>& warnings);
 
 // Reads a file with every checksum checked by the rules of its version (the notes count from
-// 1.3 on): a mismatch throws, or with ignoreChecksums adds a line to warnings. A short preamble
-// before the header is passed over. Scrambled solutions, diagramless puzzles, rebus cells and
-// circled cells are refused.
+// 1.3 on) and its strings in its character set (ISO-8859-1, UTF-8 from 2.0 on): a mismatch throws,
+// or with ignoreChecksums adds a line to warnings. A short preamble before the header is passed
+// over. Scrambled solutions, diagramless puzzles, rebus cells and circled cells are refused.
 Puzzle ReadPuz(std::string_view bytes, bool ignoreChecksums, std::vector<std::string>& warnings);
 
 // Whether the bytes look like an Across Lite file: its magic string at its place, the header

@@ -353,6 +353,27 @@ TEST(Import, TakesOtherWritersFiles) {
                 "neither an ipuz nor an Across Lite file");
 }
 
+// From version 2.0 on the strings are UTF-8; before it ISO-8859-1.
+TEST(Import, AcrossLiteStringsInTheCharacterSetOfTheirVersion) {
+  Foreign f;
+  std::vector<std::string> warnings;
+  formats::Puzzle p = formats::ReadPuz(f.puz, false, warnings);
+  // The writer writes ISO-8859-1: these characters are the bytes of "Café" in UTF-8.
+  p.across[0].text = "Caf\xC3\x83\xC2\xA9";
+  p.title = "Se\xC3\x83\xC2\xB1or";  // the bytes C3 B1, an n with a tilde in UTF-8
+  std::string bytes = formats::WritePuz(p, warnings);
+  ASSERT_TRUE(warnings.empty());
+  for (const auto& [version, clue, title] :
+       {std::tuple{"2.0\0", "Caf\xC3\xA9", "Se\xC3\xB1or"},
+        {"1.3\0", "Caf\xC3\x83\xC2\xA9", "Se\xC3\x83\xC2\xB1or"}}) {
+    bytes.replace(0x18, 4, version, 4);
+    const formats::Puzzle back = formats::ReadPuz(bytes, false, warnings);
+    EXPECT_EQ(back.across[0].text, clue) << version;
+    EXPECT_EQ(back.title, title) << version;
+  }
+  EXPECT_TRUE(warnings.empty());
+}
+
 // A diagramless puzzle says so in its type, or by the marks of its solver's grid.
 TEST(Import, RefusesDiagramlessPuzzles) {
   Foreign f;
