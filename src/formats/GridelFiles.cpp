@@ -12,8 +12,10 @@ namespace {
 // The clue list's heading lines as the clue editor writes them, trailing blanks removed.
 const std::string kAcrossHeading = "     ACROSS";
 const std::string kDownHeading = "      DOWN";
-// Lines the frame program's clue list holds.
-constexpr size_t kClueListLines = 128;
+// Lines the frame program's clue list holds: 128 on frames up to 15 x 15, 512 on larger ones.
+size_t ClueListLines(size_t side) {
+  return side <= 15 ? 128 : 512;
+}
 
 // The lines as strings, for the checks that quote them.
 std::vector<std::string> LineStrings(std::string_view bytes) {
@@ -156,9 +158,10 @@ GridelFiles WriteGridel(const Puzzle& p, std::vector<std::string>& warnings) {
   // The frame program takes a clue list that ends before its fifth line for no clues at all.
   if (n.across.size() + n.down.size() < 3)
     throw FormatError("the grid has fewer than three words; a GRIDEL clue list needs three");
-  if (2 + n.across.size() + n.down.size() > kClueListLines)
+  const size_t lines = ClueListLines(p.grid.size());
+  if (2 + n.across.size() + n.down.size() > lines)
     throw FormatError("the grid has " + std::to_string(n.across.size() + n.down.size()) +
-                      " words; a GRIDEL clue list holds " + std::to_string(kClueListLines - 2));
+                      " words; a GRIDEL clue list holds " + std::to_string(lines - 2));
 
   GridelFiles f;
   for (const std::string& row : p.grid) {

@@ -90,6 +90,15 @@ TEST(SundayFrameReplay, TypedFilledCluedSavedPrintedAndExported) {
   const std::string ipuz = ReadFile(dir / "SUNDAY.ipuz");
   EXPECT_NE(ipuz.find("\"c" + std::to_string(count) + "\""), std::string::npos);
   EXPECT_NE(ipuz.find("\"width\": 21"), std::string::npos);
+
+  // Imported again, each export gives back the same two files.
+  const std::string back[][2] = {{"SUNDAY.ipuz", "back1"}, {"SUNDAY-al.puz", "back2"}};
+  for (const auto& [file, name] : back) {
+    const CliRun i = RunGridel(dir, {"import", file, "--name", name});
+    ASSERT_EQ(i.status, 0) << file << ": " << (i.err.empty() ? "" : i.err[0]);
+    EXPECT_EQ(ReadFile(dir / (name + ".GRD")), grd) << file;
+    EXPECT_EQ(ReadFile(dir / (name + ".PUZ")), puz) << file;
+  }
 }
 
 }  // namespace
