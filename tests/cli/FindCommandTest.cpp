@@ -195,7 +195,7 @@ TEST(FindCommand, ResultsThatCannotBeWrittenAreStatusTwoWithAMessage) {
   Fixture f;
   // Standard output on a full device: the words are lost, and the search says so; the help,
   // a stream of its own, too.
-  for (const std::string& args : {" find c..t", " find c..t --count", " find --help"}) {
+  for (const char* args : {" find c..t", " find c..t --count", " find --help"}) {
     const std::string cmd = "env -u GRIDEL_WORDLISTS " + Quoted(GRIDEL_BINARY) + args +
                             " --wordlists " + Quoted(f.words.string()) + " >/dev/full 2>" +
                             Quoted((f.dir / "err.txt").string());
