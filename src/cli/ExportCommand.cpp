@@ -138,6 +138,8 @@ formats::Puzzle ReadSaved(const ParsedOptions& o, fs::path& dir, std::string& ca
     throw BadArgument{"NAME " + Printable(base) + ": " + std::string(kFileNameRule)};
 
   std::string problem;
+  // A save killed half way is finished first, so both files come from one write.
+  FinishInterruptedSets(dir);
   const fs::path grdPath = CaselessTarget(dir, base + ".GRD");
   const std::optional<std::string> grd = ReadInputFile(grdPath, kMaxPuzzleInput, problem);
   if (!grd) throw FormatError("cannot read the frame file " + grdPath.string() + ": " + problem);

@@ -23,6 +23,8 @@ std::optional<fs::path> FindCaseless(const fs::path& dir, const std::string& nam
 }
 
 std::string ReadInput(const fs::path& p, size_t maxBytes) {
+  // A set of files whose write was killed half way is finished before any of it is read.
+  FinishInterruptedSets(p.parent_path());
   std::string problem;
   auto bytes = ReadInputFile(p, maxBytes, problem);
   if (!bytes) throw formats::FormatError("cannot read " + p.string() + ": " + problem);

@@ -422,6 +422,12 @@ void WriteFileSet(const std::vector<SetFile>& files, const SetOptions& o) {
   if (listed) ::unlink(list.c_str());
 }
 
+void FinishInterruptedSets(const fs::path& dir) {
+  const fs::path d = dir.empty() ? fs::path(".") : dir;
+  const FolderLocks lock({d});
+  Tidy(d);
+}
+
 int CreateTemporary(const fs::path& target, fs::path& temporary) {
   const fs::path dir = FolderOf(target);
   {

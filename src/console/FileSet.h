@@ -67,6 +67,11 @@ std::filesystem::path CaselessTarget(const std::filesystem::path& dir, const std
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary);
 void PlaceTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
+// Finishes, under the folder's lock, the committed sets that writers which are gone left in dir
+// (and removes their other temporaries), so that a reader that comes next reads every file of a
+// set from the same write. A folder that cannot be locked or listed is left as it is.
+void FinishInterruptedSets(const std::filesystem::path& dir);
+
 // Whether a folder entry's name has the temporaries' pattern.
 bool IsGridelTemporary(std::string_view name);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/Ascii.h"
+#include "console/FileSet.h"
 #include "frame/ClueNumbers.h"
 #include "frame/FrameModel.h"
 #include "frame/SideFiles.h"
@@ -72,6 +73,9 @@ void ReadFrameFile(Globals& g, bool puzzle) {
     rows.clear();
     clues.clear();
     g.files.Abandon(kChannel);
+    // A save killed half way is finished first, so the frame, its puzzle and its side file
+    // are read from one write.
+    FinishInterruptedSets(g.files.Resolve(g.DrivePrefix + g.FileName).parent_path());
     g.files.Open(kChannel, g.DrivePrefix + g.FileName, OpenMode::Input);
     g.LineBuffer = g.files.ReadLine(kChannel);
     size = static_cast<int>(g.LineBuffer.size());
