@@ -180,8 +180,10 @@ GridelFiles WriteGridel(const Puzzle& p, std::vector<std::string>& warnings) {
                            ": characters code page 437 lacks written as \"?\"");
       if (text.size() > static_cast<size_t>(puzzle::kClueLineText)) {
         text = RightTrimmed(text.substr(0, puzzle::kClueLineText));
-        warnings.push_back("clue " + SlotName(clue.slot) + " cut to " +
-                           std::to_string(puzzle::kClueLineText) + " characters: \"" +
+        // The side file written with the pair keeps the whole text.
+        warnings.push_back("clue " + SlotName(clue.slot) + " has its first " +
+                           std::to_string(puzzle::kClueLineText) +
+                           " characters in the puzzle file, the whole clue in the side file: \"" +
                            Cp437ToText(text) + "\"");
       }
       f.puz += RightTrimmed(puzzle::ClueLinePrefix(clue.slot.number).substr(0, 4) + text) + "\r\n";

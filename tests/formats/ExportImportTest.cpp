@@ -443,7 +443,8 @@ TEST(Import, CutsLongCluesWithAWarningNamingEach) {
   const VerbRun r = Verb(f.Import(f.Write("long.ipuz", f.ipuz.dump())));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err,
-            "gridel import: warning: clue 4 Across cut to 48 characters: \"" +
+            "gridel import: warning: clue 4 Across has its first 48 characters in the puzzle "
+            "file, the whole clue in the side file: \"" +
                 std::string(40, 'a') +
                 " and mor\"\n"
                 "gridel import: warning: clue 1 Down: characters code page 437 lacks written as "
