@@ -45,4 +45,17 @@ void ClearNotice(Globals& g, EditorState& st) {
   s.Locate(row, col);
 }
 
+std::string FitRow(const std::string& text, size_t room) {
+  if (text.size() <= room) return text;
+  const std::string more = " ...";
+  if (room <= more.size()) return text.substr(0, room);
+  const size_t last = room - more.size();
+  size_t cut = text.rfind(", ", last);
+  const size_t andAt = text.rfind(" and ", last);
+  if (andAt != std::string::npos && (cut == std::string::npos || andAt > cut)) cut = andAt;
+  if (cut == std::string::npos) cut = text.rfind(' ', last);
+  if (cut == std::string::npos) return text.substr(0, room);
+  return text.substr(0, cut) + more;
+}
+
 }  // namespace gridel

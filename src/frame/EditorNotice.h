@@ -1,6 +1,7 @@
 #pragma once
 // What the editor shows for one key only: a message on row 25 and cells in a colour of their
 // own, both gone when the next key comes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +33,9 @@ void ShowNotice(Globals& g, EditorState& st);
 // After the key: the cells take their colour back (unless something drew over them since), and
 // the notice is done.
 void ClearNotice(Globals& g, EditorState& st);
+
+// Text for row 25 cut to room characters: a list of names loses its last names whole, with
+// " ..." in their place, rather than ending in half a word.
+std::string FitRow(const std::string& text, size_t room);
 
 }  // namespace gridel

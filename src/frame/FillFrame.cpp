@@ -1,10 +1,12 @@
 #include "frame/FillFrame.h"
 
 #include <set>
+#include <string>
 
 #include "console/DosError.h"
 #include "console/Frontend.h"
 #include "fill/Filler.h"
+#include "frame/EditorNotice.h"
 #include "frame/FillLists.h"
 #include "shell/GetKey.h"
 #include "shell/ScreenLists.h"
@@ -132,10 +134,10 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
     return {};
   }
   if (r.status != fill::FillStatus::Filled) {
-    // Row 25 holds 79 characters: the reason is cut before the lower minimum is.
+    // Row 25 holds 79 characters: the reason gives way before the lower minimum does.
     const std::string lower =
         r.fillsAtMinimum >= 0 ? "; fills at minimum " + std::to_string(r.fillsAtMinimum) : "";
-    st.Notice.text = ("No fill: " + r.reason).substr(0, 79 - lower.size()) + lower;
+    st.Notice.text = FitRow("No fill: " + r.reason, 79 - lower.size()) + lower;
     return {};
   }
   std::vector<FilledCell> changed;

@@ -1,5 +1,6 @@
 // F9 in the frame editor: a fill drawn into the frame as one undo step; a failed or stopped fill
 // leaves every cell as it was and says why on row 25.
+#include "frame/EditorNotice.h"
 #include "frame/FillFrame.h"
 #include "frame/FrameFixture.h"
 
@@ -81,3 +82,26 @@ TEST(FillFrame, ReturnsTheCellsItChanged) {
 
 }  // namespace
 }  // namespace gridel::test
+
+TEST(FitRow, ALongReasonLosesWholeNamesNeverHalfAWord) {
+  const std::string reason =
+      "No fill: 6 down: 1462 words fit A........, none agrees with 18 across, 15 across and "
+      "20 across";
+  struct Case {
+    std::string text;
+    size_t room;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"No fill: 1 across has no word", 79, "No fill: 1 across has no word"},
+      {reason, reason.size(), reason},
+      {reason, 79, "No fill: 6 down: 1462 words fit A........, none agrees with 18 across ..."},
+      {reason, 60, "No fill: 6 down: 1462 words fit A........ ..."},
+      {"abcdefghij", 6, "abcdef"},
+  };
+  for (const Case& c : cases) {
+    const std::string got = gridel::FitRow(c.text, c.room);
+    EXPECT_EQ(got, c.want) << c.room;
+    EXPECT_LE(got.size(), c.room);
+  }
+}
