@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "frame/ClueNumbers.h"
 #include "frame/FrameModel.h"
 #include "frame/SideFiles.h"
 #include "puzzle/ClueLines.h"
@@ -264,6 +265,9 @@ void ClueEditorOnClues(Globals& g, int& n) {
   ss.e = n;
   ss.width = puzzle::kClueTextMax;
   ss.stale = StaleLines(g, n);
+  // The proof lines (number and word) beside the clues, laid out for this grid as the clues are.
+  int proofLines = 0;
+  BuildClueLists(g, proofLines, true);
   RedrawAll(ss);
   Run(ss);
 }

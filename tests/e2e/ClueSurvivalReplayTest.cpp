@@ -52,6 +52,8 @@ TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
   const auto editing = r.Snap(0);
   ASSERT_EQ(editing.size(), 25u);
   EXPECT_NE(editing[2].find(kLong.substr(kLong.size() - 40)), std::string::npos) << editing[2];
+  // Each clue has its number and word beside it, as in the editor a first save opens.
+  EXPECT_NE(editing[2].substr(0, 20).find("1  "), std::string::npos) << editing[2];
   EXPECT_NE(r.Snap(1)[24].find("2 clues were written for other answers: 1 across, 1 down."),
             std::string::npos)
       << r.Snap(1)[24];
