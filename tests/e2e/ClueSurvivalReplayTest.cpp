@@ -10,14 +10,6 @@
 namespace gridel::test {
 namespace {
 
-const std::string kLetters = "ABCDEFGHIJKLMNO";
-
-std::string RowText(int r) {
-  std::string row;
-  for (int c = 0; c < 15; ++c) row += kLetters[static_cast<size_t>((r + c) % 15)];
-  return row;
-}
-
 puzzle::Puzzle SideFileOf(const TempDir& dir, const std::string& name) {
   const auto path = FindCaseless(dir.path(), name + ".GRX");
   if (!path) {

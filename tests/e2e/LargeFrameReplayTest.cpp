@@ -6,15 +6,6 @@
 namespace gridel::test {
 namespace {
 
-const std::string kLetters = "ABCDEFGHIJKLMNO";
-
-// Row r of the frame typed in: the alphabet shifted by r.
-std::string RowText(int r) {
-  std::string row;
-  for (int c = 0; c < 15; ++c) row += kLetters[static_cast<size_t>((r + c) % 15)];
-  return row;
-}
-
 TEST(LargeFrameReplay, NewFifteenMadeCluedSolvedAndPrinted) {
   TempDir dir;
   ASSERT_EQ(RunGridel(dir, {"new", "big", "--size", "15"}).status, 0);

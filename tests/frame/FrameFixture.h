@@ -67,6 +67,14 @@ inline std::pair<int, int> CursorCell(const Screen& s) {
 }
 
 // The blocked 15 x 15 grid of a daily puzzle: blocks as "+", every open cell as `open`.
+// Row r of a 15 x 15 frame typed in by the large-frame scripts: the alphabet shifted by r.
+inline std::string RowText(int r) {
+  const std::string letters = "ABCDEFGHIJKLMNO";
+  std::string row;
+  for (int c = 0; c < 15; ++c) row += letters[static_cast<size_t>((r + c) % 15)];
+  return row;
+}
+
 inline std::vector<std::string> DailyGrid(char open) {
   const std::vector<std::string> pattern = {
       "....#.....#....", "....#.....#....", "...............", "......##.......",
