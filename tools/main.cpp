@@ -13,23 +13,27 @@ namespace {
 
 const char* const kUsage =
     "Usage:\n"
-    "  gridel-wordlists build [--scowl DIR [--scowl-size N]] [--words FILE...] [--wordnet DIR]\n"
-    "                         [--thesaurus FILE] [--curated DIR] [--classes LIST]\n"
-    "                         [--lengths 3-15] [--keep-offensive] [--removed FILE] --out DIR\n"
-    "      codes and cleans the entries of SCOWL's lists (the directory of Debian's scowl\n"
-    "      package, sizes up to N, default 80), of plain word lists (UTF-8, one a line) and,\n"
-    "      with --wordnet, the lemmas of a WordNet 3 database, and writes DIR/nLETTER.WLF and\n"
-    "      its scores DIR/nLETTER.SCO for each length asked (3 to 15; default 3-15);\n"
-    "      --thesaurus reads the headwords of a MyThes thesaurus (th_en_US_v2.dat) as evidence\n"
-    "      for the scores; --curated reads DIR/phrases.txt, clipped.txt and offensive.txt;\n"
-    "      --classes contractions,acronyms takes those opt-in classes in (code 3);\n"
-    "      --keep-offensive keeps the entries marked as offensive; --removed writes the\n"
-    "      entries the cleaning rules left out to FILE, each with its rule after a tab\n"
+    "  gridel-wordlists build [--scowl DIR [--scowl-size N]] [--words FILE...]\n"
+    "                         [--wordnet DIR] [--thesaurus FILE] [--curated DIR]\n"
+    "                         [--classes LIST] [--lengths 3-15] [--keep-offensive]\n"
+    "                         [--removed FILE] --out DIR\n"
+    "      codes and cleans the entries of SCOWL's lists (the directory of Debian's\n"
+    "      scowl package, sizes up to N, default 80), of plain word lists (UTF-8, one\n"
+    "      a line) and, with --wordnet, the lemmas of a WordNet 3 database, and\n"
+    "      writes DIR/nLETTER.WLF and its scores DIR/nLETTER.SCO for each length\n"
+    "      asked (3 to 15; default 3-15); --thesaurus reads the headwords of a MyThes\n"
+    "      thesaurus (th_en_US_v2.dat) as evidence for the scores; --curated reads\n"
+    "      DIR/phrases.txt, clipped.txt and offensive.txt; --classes\n"
+    "      contractions,acronyms takes those opt-in classes in (code 3);\n"
+    "      --keep-offensive keeps the entries marked as offensive; --removed writes\n"
+    "      the entries the cleaning rules left out to FILE, each with its rule after\n"
+    "      a tab\n"
     "  gridel-wordlists expand FILE\n"
-    "      prints every word of a word-list file: stored form (_ before a part's first\n"
-    "      letter), category code and display form, separated by tabs\n"
+    "      prints every word of a word-list file: stored form (_ before a part's\n"
+    "      first letter), category code and display form, separated by tabs\n"
     "  gridel-wordlists stats DIR\n"
-    "      prints the number of words per length and per category, and per score band\n";
+    "      prints the number of words per length and per category, and per score\n"
+    "      band\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "gridel-wordlists: " << problem << "\n" << kUsage;

@@ -29,54 +29,60 @@ constexpr double kDefaultTimeout = 60;
 
 std::string FillHelp() {
   return "Usage: gridel fill FILE [-o FILE [--force]] [--min-score N] [--seed N]\n"
-         "                   [--timeout SECONDS] [--count N] [--words FILE | --wordlists DIR]\n"
-         "                   [--stats] [--classes LIST]\n"
+         "                   [--timeout SECONDS] [--count N]\n"
+         "                   [--words FILE | --wordlists DIR] [--stats] [--classes LIST]\n"
          "                   [--ban FILE] [--prefer FILE] [--allow-stems] [--report]\n"
          "                   [--suggest SLOT]\n"
-         "Fills every open cell of the grid in FILE that lies in a slot (an across or down run of\n"
-         "3 or more cells) with words that cross correctly: letters already in the grid stay, no\n"
-         "word is used twice, no word scores below the minimum, no two entries are of one stem.\n"
-         "A slot whose letters are all given is the setter's and is kept as it stands, whatever\n"
-         "its score. Prints the filled grid in the form of FILE. When no fill exists, standard\n"
-         "error names the slot and the crossings that rule its words out, and the highest lower\n"
-         "minimum that fills (\"fills at minimum 20\").\n"
+         "Fills every open cell of the grid in FILE that lies in a slot (an across or down\n"
+         "run of 3 or more cells) with words that cross correctly: letters already in the\n"
+         "grid stay, no word is used twice, no word scores below the minimum, no two\n"
+         "entries are of one stem. A slot whose letters are all given is the setter's and\n"
+         "is kept as it stands, whatever its score. Prints the filled grid in the form of\n"
+         "FILE. When no fill exists, standard error names the slot and the crossings that\n"
+         "rule its words out, and the highest lower minimum that fills (\"fills at\n"
+         "minimum 20\").\n"
          "\n"
-         "FILE is a frame or puzzle file (name ending .GRD or .PUZ: \"+\" a block, a blank an\n"
-         "open cell, a letter; of a puzzle only its rows) or a plain grid text (\"#\" a block,\n"
-         "\".\" an open cell, a letter a fixed one), one row a line, at most 21 x 21 cells.\n"
+         "FILE is a frame or puzzle file (name ending .GRD or .PUZ: \"+\" a block, a blank\n"
+         "an open cell, a letter; of a puzzle only its rows) or a plain grid text (\"#\" a\n"
+         "block, \".\" an open cell, a letter a fixed one), one row a line, at most 21 x 21\n"
+         "cells.\n"
          "\n"
-         "  -o FILE, --output FILE  write the fill to FILE instead of standard output, whole\n"
-         "                    or not at all; a puzzle file (.PUZ) keeps the clue lines of a\n"
-         "                    puzzle FILE; a link at FILE is replaced, the file it names stays\n"
-         "  --force           with -o, replace an existing frame or puzzle file (.GRD, .PUZ)\n"
+         "  -o FILE, --output FILE\n"
+         "                    write the fill to FILE instead of standard output, whole or\n"
+         "                    not at all; a puzzle file (.PUZ) keeps the clue lines of a\n"
+         "                    puzzle FILE; a link at FILE is replaced, the file it names\n"
+         "                    stays\n"
+         "  --force           with -o, replace an existing frame or puzzle file (.GRD,\n"
+         "                    .PUZ)\n"
          "  --min-score N     leave out words scored below N, 0 to 100 (default " +
          std::to_string(kDefaultMinScore) +
-         ", which keeps\n"
-         "                    the obscure words out)\n"
-         "  --seed N          the seed of the search's random choices (default 1): the same\n"
-         "                    seed, grid and words give the same fill\n"
+         ",\n"
+         "                    which keeps the obscure words out)\n"
+         "  --seed N          the seed of the search's random choices (default 1): the\n"
+         "                    same seed, grid and words give the same fill\n"
          "  --timeout SECONDS give up after this long (default " +
          std::to_string(static_cast<int>(kDefaultTimeout)) +
          ")\n"
-         "  --count N         up to N different fills, an empty line between them; with -o the\n"
-         "                    second goes to FILE-2, the third to FILE-3, ...\n"
-         "  --words FILE      a plain word list instead of the vocabulary: one word a line,\n"
-         "                    optionally followed by blanks and a score from 0 to 100 (a word\n"
-         "                    without one scores " +
+         "  --count N         up to N different fills, an empty line between them; with -o\n"
+         "                    the second goes to FILE-2, the third to FILE-3, ...\n"
+         "  --words FILE      a plain word list instead of the vocabulary: one word a\n"
+         "                    line, optionally followed by blanks and a score from 0 to\n"
+         "                    100 (a word without one scores " +
          std::to_string(kDefaultScore) +
          ")\n"
          "  --wordlists DIR   directory of the word lists 3LETTER.WLF to 15LETTER.WLF and\n"
          "                    their scores nLETTER.SCO (default: $GRIDEL_WORDLISTS, else\n"
-         "                    $XDG_DATA_HOME/gridel/wordlists, where a list that is missing is\n"
-         "                    read from the lists built into gridel)\n"
+         "                    $XDG_DATA_HOME/gridel/wordlists, where a list that is\n"
+         "                    missing is read from the lists built into gridel)\n"
          "  --classes LIST    also the opt-in classes named, each entry with its score:\n"
          "                    contractions (isnt, dont), acronyms (tnt, nasa)\n"
-         "  --stats           a line on standard error: words, index and search times, memory\n" +
+         "  --stats           a line on standard error: words, index and search times,\n"
+         "                    memory\n" +
          FillSteeringHelp() +
          "  --help            this text\n"
          "\n"
-         "Exit status: 0 filled, 1 no fill exists or the time ran out (the reason on standard\n"
-         "error), 2 on an error.\n";
+         "Exit status: 0 filled, 1 no fill exists or the time ran out (the reason on\n"
+         "standard error), 2 on an error.\n";
 }
 
 long Number(const ParsedOptions& a, const std::string& name, long lo, long hi, long otherwise) {

@@ -26,21 +26,21 @@ bool AddList(const std::filesystem::path& path, std::unordered_set<std::string>&
 }  // namespace
 
 std::string FillSteeringHelp() {
-  return "  --ban FILE        never place the words of FILE (one a line), besides those of the\n"
-         "                    never-use list " +
-         NeverUsePath().string() +
-         "\n"
-         "  --prefer FILE     try the words of FILE first, whatever their score, besides those\n"
-         "                    of the preferred list " +
-         PreferredPath().string() +
-         "\n"
-         "  --allow-stems     let two entries be of one stem (COIN and COINS) or an entry of 5\n"
-         "                    letters or more stand inside another (by default neither)\n"
+  // The lists are named as the README names them: a path made from the home folder would make
+  // the help as wide as that folder is deep.
+  return "  --ban FILE        never place the words of FILE (one a line), besides those of\n"
+         "                    the never-use list $XDG_DATA_HOME/gridel/never-use.txt\n"
+         "                    (else ~/.local/share/gridel/never-use.txt)\n"
+         "  --prefer FILE     try the words of FILE first, whatever their score, besides\n"
+         "                    those of the preferred list preferred.txt beside it\n"
+         "  --allow-stems     let two entries be of one stem (COIN and COINS) or an entry\n"
+         "                    of 5 letters or more stand inside another (by default\n"
+         "                    neither)\n"
          "  --report          after the grid, each entry with its score (\"given\" for one\n"
          "                    written in full in FILE)\n"
-         "  --suggest SLOT    instead of filling, the viable words of SLOT (35d, 35 down, 1a):\n"
-         "                    those that leave every slot a word by arc consistency, by score\n"
-         "                    and then by the choice they leave the crossings\n";
+         "  --suggest SLOT    instead of filling, the viable words of SLOT (35d, 35 down,\n"
+         "                    1a): those that leave every slot a word by arc consistency,\n"
+         "                    by score and then by the choice they leave the crossings\n";
 }
 
 bool SteerFill(const ParsedOptions& a, fill::FillOptions& opt, std::ostream& err) {

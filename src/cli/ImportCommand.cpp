@@ -26,9 +26,9 @@ std::string ImportHelp() {
          "and writes NAME.GRD (the frame with its letters) and NAME.PUZ (the blank frame\n"
          "and the clues) for the frame program to edit or to solve.\n"
          "\n"
-         "  --name NAME       the name of the two files, 1 to 8 letters or digits (default:\n"
-         "                    FILE's name without its extension, and NAME for the\n"
-         "                    NAME-al.puz of gridel export)\n"
+         "  --name NAME       the name of the two files, 1 to 8 letters or digits\n"
+         "                    (default: FILE's name without its extension, and NAME for\n"
+         "                    the NAME-al.puz of gridel export)\n"
          "  --dir DIR         where to write them (default: the working directory)\n"
          "  --ignore-checksums  read an Across Lite file whose checksums do not match\n"
          "  --help            this text\n"
@@ -37,13 +37,13 @@ std::string ImportHelp() {
          std::to_string(formats::kMinSide) + " x " + std::to_string(formats::kMinSide) + " to\n" +
          std::to_string(formats::kMaxSide) + " x " + std::to_string(formats::kMaxSide) +
          ", cells other than one letter A to Z or a block (rebus, bars, missing\n"
-         "cells; circles are kept), a missing solution, clues that do not fit the grid's words,\n"
-         "checksums that do not match, a FILE that is no regular file or is over 16 MiB, and a\n"
-         "NAME.GRD or NAME.PUZ that exists already (GRIDEL's files are never replaced; names\n"
-         "match without regard to case; FILE itself is never taken for one). The puzzle file\n"
-         "is written before the frame file, all or nothing. A clue longer than the clue\n"
-         "editor's 48 characters is cut in NAME.PUZ, with a warning naming it; the side\n"
-         "file NAME.GRX keeps it whole, with the credits and circles.\n"
+         "cells; circles are kept), a missing solution, clues that do not fit the grid's\n"
+         "words, checksums that do not match, a FILE that is no regular file or is over\n"
+         "16 MiB, and a NAME.GRD or NAME.PUZ that exists already (GRIDEL's files are never\n"
+         "replaced; names match without regard to case; FILE itself is never taken for\n"
+         "one). The puzzle file is written before the frame file, all or nothing. A clue\n"
+         "longer than the clue editor's 48 characters is cut in NAME.PUZ, with a warning\n"
+         "naming it; the side file NAME.GRX keeps it whole, with the credits and circles.\n"
          "Exit status: 0 when both files were written, 2 on an error.\n";
 }
 

@@ -23,9 +23,10 @@ constexpr int kNewSizeMin = 6;
 
 std::string NewHelp() {
   return "Usage: gridel new NAME --size N [--dir DIR] [--force]\n"
-         "Writes NAME.GRD, an empty frame of N x N open cells (N from 6 to 21), in the working\n"
-         "directory (DIR, else the current one). The frame program opens it with Edit old\n"
-         "frame. An existing frame file of that name is kept unless --force is given.\n"
+         "Writes NAME.GRD, an empty frame of N x N open cells (N from 6 to 21), in the\n"
+         "working directory (DIR, else the current one). The frame program opens it with\n"
+         "Edit old frame. An existing frame file of that name is kept unless --force is\n"
+         "given.\n"
          "\n"
          "  --size N          the frame's side, 6 to 21\n"
          "  --dir DIR         the working directory\n"

@@ -93,22 +93,25 @@ std::string FileFailure(const SearchSession& s, int code) {
 }  // namespace
 
 const char* const kVocabularyHelp =
-    "  --wordlists DIR   directory of the word lists 3LETTER.WLF to 15LETTER.WLF (default:\n"
-    "                    $GRIDEL_WORDLISTS, else $XDG_DATA_HOME/gridel/wordlists, where a list\n"
-    "                    that is missing is read from the lists built into gridel)\n"
-    "  --classes LIST    also the opt-in classes named: contractions (isnt), acronyms (nasa)\n"
+    "  --wordlists DIR   directory of the word lists 3LETTER.WLF to 15LETTER.WLF\n"
+    "                    (default: $GRIDEL_WORDLISTS, else\n"
+    "                    $XDG_DATA_HOME/gridel/wordlists, where a list that is\n"
+    "                    missing is read from the lists built into gridel)\n"
+    "  --classes LIST    also the opt-in classes named: contractions (isnt), acronyms\n"
+    "                    (nasa)\n"
     "  --help            this text\n"
     "\n"
     "Exit status: 0 when something was found, 1 when nothing was, 2 on an error.\n";
 
 const char* const kOutputHelp =
-    "  --stored          the entries as stored in the word list (the case of the last three\n"
-    "                    letters codes the category, _ comes before the first letter of each\n"
-    "                    later part) instead of their display form\n"
+    "  --stored          the entries as stored in the word list (the case of the last\n"
+    "                    three letters codes the category, _ comes before the first\n"
+    "                    letter of each later part) instead of their display form\n"
     "  --category        a tab and the category name after each entry\n"
     "  --count           only the number of entries found\n"
-    "  --min-score N     only entries scored N or more (0 to 100; the scores in nLETTER.SCO\n"
-    "                    beside the list: 100 the commonest words; a word without one, 50)\n"
+    "  --min-score N     only entries scored N or more (0 to 100; the scores in\n"
+    "                    nLETTER.SCO beside the list: 100 the commonest words; a word\n"
+    "                    without one, 50)\n"
     "  --score           a tab and the entry's score after each entry\n";
 
 std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {

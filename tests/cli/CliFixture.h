@@ -81,12 +81,8 @@ inline Strings SplitLines(const std::string& text) {
   return lines;
 }
 
-// The built gridel run in dir with args, no terminal and no input; env is put in front (for
-// example "GRIDEL_WORDLISTS=..."). GRIDEL_WORDLISTS from outside never leaks in.
-inline CliRun RunGridel(const TempDir& dir, const Strings& args, const std::string& env = "") {
-  std::string cmd = "cd " + Quoted(dir.path().string()) + " && env -u GRIDEL_WORDLISTS " + env +
-                    " " + Quoted(GRIDEL_BINARY);
-  for (const std::string& a : args) cmd += " " + Quoted(a);
+// A shell command line run with no input, its standard error going to dir/stderr.txt.
+inline CliRun RunCommandLine(const TempDir& dir, std::string cmd) {
   cmd += " </dev/null 2>" + Quoted((dir / "stderr.txt").string());
   CliRun r;
   FILE* p = popen(cmd.c_str(), "r");
@@ -99,6 +95,15 @@ inline CliRun RunGridel(const TempDir& dir, const Strings& args, const std::stri
   r.out = SplitLines(r.raw);
   r.err = SplitLines(ReadFile(dir / "stderr.txt"));
   return r;
+}
+
+// The built gridel run in dir with args, no terminal and no input; env is put in front (for
+// example "GRIDEL_WORDLISTS=..."). GRIDEL_WORDLISTS from outside never leaks in.
+inline CliRun RunGridel(const TempDir& dir, const Strings& args, const std::string& env = "") {
+  std::string cmd = "cd " + Quoted(dir.path().string()) + " && env -u GRIDEL_WORDLISTS " + env +
+                    " " + Quoted(GRIDEL_BINARY);
+  for (const std::string& a : args) cmd += " " + Quoted(a);
+  return RunCommandLine(dir, cmd);
 }
 
 // The same with --wordlists DIR added.
