@@ -26,8 +26,9 @@ const char* const kInfoHelp =
     "Prints the credits of the puzzle NAME (title, author, copyright, notes), kept in\n"
     "its side file NAME.GRX beside NAME.GRD and NAME.PUZ, and how many clues were\n"
     "written for other answers than their words hold now. With any of the options it\n"
-    "sets those credits instead (the side file is made when there is none); gridel\n"
-    "export uses them unless its own options say otherwise.\n"
+    "sets those credits instead (the side file is made when there is none); an empty\n"
+    "one (--notes \"\") clears it. gridel export uses them unless its own options say\n"
+    "otherwise.\n"
     "\n"
     "  --title T, --author A, --copyright C, --notes N   the credits to set\n"
     "  --dir DIR         where the files are (default: the working directory)\n"
@@ -90,9 +91,10 @@ void PrintCredits(const puzzle::Puzzle& p, std::ostream& out) {
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out) {
-  const ParsedOptions o =
-      ParseOptions(VerbWords(args), {"--help"},
-                   {"--title", "--author", "--copyright", "--notes", "--dir"}, "info");
+  // An empty credit clears it.
+  const ParsedOptions o = ParseOptions(VerbWords(args), {"--help"},
+                                       {"--title", "--author", "--copyright", "--notes", "--dir"},
+                                       "info", {"--title", "--author", "--copyright", "--notes"});
   if (o.Has("--help")) {
     out << kInfoHelp;
     return kExitFound;

@@ -6,7 +6,8 @@ namespace gridel {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args,
                            const std::vector<std::string>& flags,
-                           const std::vector<std::string>& valued, const std::string& verb) {
+                           const std::vector<std::string>& valued, const std::string& verb,
+                           const std::vector<std::string>& mayBeEmpty) {
   auto among = [](const std::vector<std::string>& names, const std::string& n) {
     return std::find(names.begin(), names.end(), n) != names.end();
   };
@@ -41,7 +42,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args,
           throw BadArgument{a + " needs a value" + hint};
         value = args[++i];
       }
-      if (value.empty()) throw BadArgument{a + " needs a value" + hint};
+      if (value.empty() && !among(mayBeEmpty, a)) throw BadArgument{a + " needs a value" + hint};
       p.options[a] = value;
     } else {
       throw BadArgument{"unknown option " + args[i] + hint};

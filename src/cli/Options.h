@@ -23,10 +23,12 @@ struct ParsedOptions {
 
 // Parses args (the verb's words, without the verb): "--name value" or "--name=value" for valued
 // options, "--" ends the options, "-h" is "--help". An unknown option, a flag given a value or a
-// valued option without one throws BadArgument with a hint to gridel VERB --help.
+// valued option without one throws BadArgument with a hint to gridel VERB --help; so does an
+// empty value ("--name=", "--name ''"), but for the options in mayBeEmpty, which take it.
 ParsedOptions ParseOptions(const std::vector<std::string>& args,
                            const std::vector<std::string>& flags,
-                           const std::vector<std::string>& valued, const std::string& verb);
+                           const std::vector<std::string>& valued, const std::string& verb,
+                           const std::vector<std::string>& mayBeEmpty = {});
 
 // The words after the verb: args without args[0].
 std::vector<std::string> VerbWords(const std::vector<std::string>& args);

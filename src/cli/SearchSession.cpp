@@ -118,7 +118,8 @@ std::string CheckPattern(const std::string& text, bool crossing, int* crossAt) {
   const std::string what = "pattern " + text + ": ";
   const int n = static_cast<int>(text.size());
   if (n < kMinLength || n > kMaxLength)
-    throw BadArgument{what + std::to_string(n) + " characters; a pattern has 3 to 15"};
+    throw BadArgument{what + std::to_string(n) + (n == 1 ? " character" : " characters") +
+                      "; a pattern has 3 to 15"};
   std::string p;
   bool letter = false;
   int cross = 0;

@@ -234,8 +234,9 @@ void AttachClues(Puzzle& p, const std::vector<std::string>& clues, int version) 
   for (const Slot& slot : n.down) p.down.push_back({slot, ""});
   const std::vector<Clue*> order = ClueOrder(p);
   if (order.size() != clues.size())
-    throw FormatError("the file has " + std::to_string(clues.size()) + " clues, its grid " +
-                      std::to_string(order.size()) + " words");
+    throw FormatError("the file has " + std::to_string(clues.size()) +
+                      (clues.size() == 1 ? " clue" : " clues") + ", its grid " +
+                      std::to_string(order.size()) + (order.size() == 1 ? " word" : " words"));
   for (size_t i = 0; i < order.size(); ++i) order[i]->text = TextOf(clues[i], version);
 }
 

@@ -47,9 +47,7 @@ int TakeSideFile(Puzzle& p, const puzzle::Puzzle& side, puzzle::ClueCheck& check
 
 std::string SideFileFor(const Puzzle& p) {
   const puzzle::Puzzle m = ToModel(p);
-  puzzle::Credits credits = m.credits;
-  credits.title.clear();
-  bool needed = !credits.Empty() || m.grid.AnyCircled();
+  bool needed = !m.credits.Empty() || m.grid.AnyCircled();
   for (const auto* list : {&m.across, &m.down})
     for (const puzzle::Clue& c : *list)
       needed = needed || PuzzleLineForm(c.text) != RightTrimmed(c.text);

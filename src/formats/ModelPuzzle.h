@@ -20,8 +20,8 @@ std::string PuzzleLineForm(const std::string& text);
 // way to the puzzle file; check gets the clues' check against the grid.
 int TakeSideFile(Puzzle& p, const puzzle::Puzzle& side, puzzle::ClueCheck& check);
 
-// The side file of an imported puzzle, "" when GRIDEL's two files hold all of it. A title
-// alone is no reason for one: gridel export gives every puzzle the title NAME by default.
+// The side file of an imported puzzle, "" when GRIDEL's two files hold all of it. Any credit is
+// a reason for one, a title alone too: it is the puzzle's, not the name of its files.
 std::string SideFileFor(const Puzzle& p);
 
 }  // namespace gridel::formats

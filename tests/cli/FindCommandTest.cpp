@@ -76,6 +76,7 @@ TEST(FindCommand, ErrorsAreStatusTwoWithOneLineNamingTheArgument) {
     std::string message;
   } cases[] = {
       {{"ct"}, "gridel find: pattern ct: 2 characters; a pattern has 3 to 15"},
+      {{"c"}, "gridel find: pattern c: 1 character; a pattern has 3 to 15"},
       {{"c..............t"},
        "gridel find: pattern c..............t: 16 characters; a pattern has 3 to 15"},
       {{"c..t", "--min-score", "101"}, "gridel find: --min-score 101: a score is 0 to 100"},

@@ -161,6 +161,7 @@ TEST(Export, NeverReplacesAFileWithoutForceNorGridelsFilesWithIt) {
 }
 
 // Foreign files for import: made from a saved puzzle, then changed.
+// The exports carry the title XW (export's default), which an import keeps in its side file.
 struct Foreign {
   Saved p;
   TempDir to;
@@ -318,6 +319,15 @@ TEST(Import, AcrossLiteChecksumsRebusesAndScrambling) {
                 "the solution is scrambled");
   ExpectRefused(f.to.path(), f.Import(f.Write("short.puz", f.puz.substr(0, 0x34 + 40))),
                 "the file ends inside its grid");
+  // A file of one clue (the header counts it; the title, author, copyright, that clue and empty
+  // notes follow the grids): the count reads as it should for one.
+  size_t at = 0x34 + 2 * 36;
+  for (int nul = 0; nul < 4; ++nul) at = f.puz.find('\0', at) + 1;
+  std::string oneClue = f.puz.substr(0, at) + '\0';
+  oneClue[0x2E] = 1;
+  oneClue[0x2F] = 0;
+  ExpectRefused(f.to.path(), f.Import(f.Write("one.puz", oneClue), {"--ignore-checksums"}),
+                "the file has 1 clue, its grid ");
 }
 
 // Files of other writers, made from this one's: an old version whose notes the checksums leave
@@ -343,8 +353,7 @@ TEST(Import, TakesOtherWritersFiles) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(ReadFile(f.to / "IN.GRD"), f.p.s.grd);
     EXPECT_EQ(ReadFile(f.to / "IN.PUZ"), f.p.s.puz);
-    fs::remove(f.to / "IN.GRD");
-    fs::remove(f.to / "IN.PUZ");
+    for (const char* made : {"IN.GRD", "IN.GRX", "IN.PUZ"}) fs::remove(f.to / made);
   }
   // From version 1.3 on the notes count; a preamble is looked past only so far.
   ExpectRefused(f.to.path(), f.Import(f.Write("new.puz", version(noted, "1.3\0"))),
@@ -467,7 +476,7 @@ TEST(Import, NamesFollowTheOneRule) {
   ExpectRefused(f.to.path(), f.Import(f.Write("my-puzzle.ipuz", f.ipuz.dump())),
                 "its name my-puzzle is not 1 to 8 letters or digits; --name NAME names");
   EXPECT_EQ(Verb(f.Import(file, {"--name", "Ok2"})).status, 0);
-  EXPECT_EQ(Entries(f.to.path()), (std::vector<std::string>{"Ok2.GRD", "Ok2.PUZ"}));
+  EXPECT_EQ(Entries(f.to.path()), (std::vector<std::string>{"Ok2.GRD", "Ok2.GRX", "Ok2.PUZ"}));
 }
 
 // An Across Lite daily.puz is the input, never GRIDEL's puzzle file of that name in another
@@ -479,7 +488,7 @@ TEST(Import, TheInputIsNeverAReasonToRefuse) {
   const VerbRun r = Verb({"import", input.string(), "--dir", f.to.path().string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Entries(f.to.path()),
-            (std::vector<std::string>{"daily.GRD", "daily.PUZ", "daily.puz"}));
+            (std::vector<std::string>{"daily.GRD", "daily.GRX", "daily.PUZ", "daily.puz"}));
   EXPECT_EQ(ReadFile(input), f.puz);
   EXPECT_EQ(ReadFile(f.to / "daily.PUZ"), f.p.s.puz);
   WriteFile(f.to / "daily.GRD", "mine\r\n");
@@ -521,11 +530,11 @@ TEST(Import, ARetryFinishesAnInterruptedImport) {
   std::vector<std::string> all;
   for (const auto& e : fs::directory_iterator(dir)) all.push_back(e.path().filename());
   std::sort(all.begin(), all.end());
-  EXPECT_EQ(all, (std::vector<std::string>{alive, "IMP.GRD", "IMP.PUZ"}));
+  EXPECT_EQ(all, (std::vector<std::string>{alive, "IMP.GRD", "IMP.GRX", "IMP.PUZ"}));
 }
 
-// Imports of imp and IMP at once (of two puzzles) are one after the other: one writes its pair,
-// the other is refused.
+// Imports of imp and IMP at once (of two puzzles) are one after the other: one writes its files
+// (the pair and the side file with the title), the other is refused.
 TEST(Import, NamesAlikeButForCaseAreWrittenOneAfterTheOther) {
   Foreign f;
   const std::string one = f.Write("one.ipuz", f.ipuz.dump());
@@ -541,7 +550,7 @@ TEST(Import, NamesAlikeButForCaseAreWrittenOneAfterTheOther) {
     std::string statuses = out;
     std::sort(statuses.begin(), statuses.end());
     EXPECT_EQ(statuses, "\n\n02") << round;
-    EXPECT_EQ(Entries(f.to.path()).size(), 2u) << round;
+    EXPECT_EQ(Entries(f.to.path()).size(), 3u) << round;
     for (const auto& e : Entries(f.to.path())) fs::remove(f.to / e);
   }
 }
