@@ -42,7 +42,8 @@ ops=(export import new fill frame)
 targets() {
   case $1 in
     export) echo EX.ipuz ;;
-    import) echo "IMP$2.PUZ IMP$2.GRD" ;;
+    # An import writes its side file too: the exports carry a title.
+    import) echo "IMP$2.PUZ IMP$2.GRX IMP$2.GRD" ;;
     new) echo NF.GRD ;;
     fill) echo OUT.GRD ;;
     frame) echo "XW.GRD XW.PUZ XW.GRX" ;;
