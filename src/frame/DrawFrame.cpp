@@ -116,6 +116,8 @@ void PutCell(Globals& g, char ch, int r, int c) {
     if (ch < 'A' || ch > 'Z') ch = g.BlankMark[0];
   }
   g.Frame.Cell(r, c) = ch;
+  // Whatever is put here is the setter's until the fill says otherwise.
+  g.Frame.PlacedByFill(r, c) = false;
   if (CompactFrame(g)) {
     if (InFrame(g, r, c)) DrawCompactCell(g, r, c);
   } else if (r >= 1 && r <= 12) {
@@ -125,6 +127,7 @@ void PutCell(Globals& g, char ch, int r, int c) {
 
 void ClearCell(Globals& g, int r, int c) {
   g.Frame.Cell(r, c) = g.BlankMark[0];
+  g.Frame.PlacedByFill(r, c) = false;
   if (CompactFrame(g)) {
     if (InFrame(g, r, c)) DrawCompactCell(g, r, c);
     return;

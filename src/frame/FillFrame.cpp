@@ -55,6 +55,18 @@ std::string FilledMessage(const fill::Grid& before, const fill::Grid& after,
 
 }  // namespace
 
+bool ThemeEntryAt(const Globals& g, int r, int c, int d) {
+  std::string pattern;
+  ReadSlot(g, r, c, d, pattern);
+  if (static_cast<int>(pattern.size()) < fill::kMinSlot) return false;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const int k = static_cast<int>(i);
+    if (pattern[i] == '.' || g.Frame.PlacedByFill(d == Down ? r + k : r, d == Down ? c : c + k))
+      return false;
+  }
+  return true;
+}
+
 fill::Grid GridOf(const Globals& g) {
   const int n = g.Frame.FrameSize;
   fill::Grid grid(n, n);
@@ -147,6 +159,7 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
       const char letter = filled.At(row - 1, col - 1);
       if (letter == grid.At(row - 1, col - 1)) continue;
       PutCell(g, letter, row, col);
+      g.Frame.PlacedByFill(row, col) = true;
       changed.push_back({row, col, letter});
     }
   st.Notice.text = FilledMessage(grid, filled, index, r.givenEntries).substr(0, 79);

@@ -26,6 +26,11 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st);
 // The lowest score a word needs for F9, F2 and F12: the default until Shift+F9 sets it.
 int SessionMinScore(const Globals& g);
 
+// Whether the slot through (r, c) in direction d is a theme entry: three cells or more, each
+// holding a letter, none of them placed by the fill (g.Frame.PlacedByFill). Letters typed,
+// copied from a search window or read from a file are the setter's.
+bool ThemeEntryAt(const Globals& g, int r, int c, int d);
+
 // The frame as the filler's grid.
 fill::Grid GridOf(const Globals& g);
 

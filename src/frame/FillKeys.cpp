@@ -29,17 +29,29 @@ int SlotAtCursor(const Globals& g, const EditorState& st, const std::vector<fill
   return -1;
 }
 
-// Empties the cells of the slot at the cursor and puts the cursor on its first cell.
-void EmptySlot(Globals& g, EditorState& st, size_t length) {
+// Empties the cells of the slot at the cursor, but for those of a crossing theme entry, and puts
+// the cursor on its first cell; the number of cells spared.
+int EmptySlot(Globals& g, EditorState& st, size_t length) {
   std::string pattern;
   ReadSlot(g, st.CursorRow, st.CursorCol, st.CursorDir, pattern);
+  const int crossing = st.CursorDir == Down ? Across : Down;
+  int spared = 0;
   for (size_t i = 0; i < std::min(length, pattern.size()); ++i) {
     const int k = static_cast<int>(i);
-    if (st.CursorDir == Down)
-      ClearCell(g, st.CursorRow + k, st.CursorCol);
-    else
-      ClearCell(g, st.CursorRow, st.CursorCol + k);
+    const int r = st.CursorDir == Down ? st.CursorRow + k : st.CursorRow;
+    const int c = st.CursorDir == Down ? st.CursorCol : st.CursorCol + k;
+    if (pattern[i] != '.' && ThemeEntryAt(g, r, c, crossing)) {
+      ++spared;
+      continue;
+    }
+    ClearCell(g, r, c);
   }
+  return spared;
+}
+
+std::string Spared(int spared) {
+  return spared == 1 ? "theme entries keep 1 letter"
+                     : "theme entries keep " + std::to_string(spared) + " letters";
 }
 
 }  // namespace
@@ -142,13 +154,16 @@ void BanWordAtCursor(Globals& g, EditorState& st) {
     st.Notice.text = ("Ctrl+N: " + NeverUsePath().string() + " cannot be written").substr(0, 79);
     return;
   }
-  EmptySlot(g, st, word.size());
-  st.Notice.text = (word + " is on the never-use list: no fill places it again").substr(0, 79);
+  const int spared = EmptySlot(g, st, word.size());
+  st.Notice.text = spared == 0 ? word + " is on the never-use list: no fill places it again"
+                               : word + " is on the never-use list; " + Spared(spared);
+  st.Notice.text.resize(std::min<size_t>(st.Notice.text.size(), 79));
 }
 
 void EmptyWordAtCursor(Globals& g, EditorState& st) {
-  EmptySlot(g, st, static_cast<size_t>(g.Frame.FrameSize));
+  const int spared = EmptySlot(g, st, static_cast<size_t>(g.Frame.FrameSize));
   st.ClueNumber = 0;
+  if (spared > 0) st.Notice.text = "Ctrl+D: " + Spared(spared);
 }
 
 }  // namespace gridel

@@ -20,11 +20,12 @@ void ShowFillEntries(Globals& g, EditorState& st);
 // search window; Enter copies one into the slot.
 void ShowViableWords(Globals& g, EditorState& st);
 
-// Adds the word at the cursor (every cell a letter) to the never-use list and empties it.
+// Adds the word at the cursor (every cell a letter) to the never-use list and empties it, but
+// for the letters of crossing theme entries (ThemeEntryAt), so that a refill keeps them whole.
 void BanWordAtCursor(Globals& g, EditorState& st);
 
-// Empties every cell of the word at the cursor, crossing letters too; the cursor goes to its
-// first cell. One key, one undo step.
+// Empties every cell of the word at the cursor, crossing letters too but for those of theme
+// entries; the cursor goes to its first cell. One key, one undo step.
 void EmptyWordAtCursor(Globals& g, EditorState& st);
 
 }  // namespace gridel

@@ -15,6 +15,15 @@ std::string Cells(const Globals& g) {
   return cells;
 }
 
+std::string FillMarks(const Globals& g) {
+  const int n = g.Frame.FrameSize;
+  std::string marks;
+  marks.reserve(static_cast<size_t>(n * n));
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) marks += g.Frame.PlacedByFill(r, c) ? '1' : '0';
+  return marks;
+}
+
 }  // namespace
 
 void RestoreCell(Globals& g, int r, int c, char content) {
@@ -33,6 +42,7 @@ void RestoreCell(Globals& g, int r, int c, char content) {
 void UndoHistory::BeginStep(const Globals& g, int cursorRow, int cursorCol) {
   if (depth_++ > 0) return;
   snapshot_ = Cells(g);
+  fillSnapshot_ = FillMarks(g);
   size_ = g.Frame.FrameSize;
   focusRow_ = cursorRow;
   focusCol_ = cursorCol;
@@ -41,19 +51,27 @@ void UndoHistory::BeginStep(const Globals& g, int cursorRow, int cursorCol) {
 void UndoHistory::EndStep(const Globals& g) {
   if (depth_ == 0 || --depth_ > 0) return;
   if (g.Frame.FrameSize != size_) return;
-  const std::string now = Cells(g);
+  const std::string now = Cells(g), marks = FillMarks(g);
   Step step;
-  bool focusChanged = false;
+  bool focusChanged = false, lettersChanged = false;
+  int firstRow = 0, firstCol = 0;  // the first cell whose letter changed
   for (int i = 0; i < static_cast<int>(now.size()); ++i) {
     const auto k = static_cast<size_t>(i);
-    if (now[k] == snapshot_[k]) continue;
+    if (now[k] == snapshot_[k] && marks[k] == fillSnapshot_[k]) continue;
     const int r = i / size_ + 1, c = i % size_ + 1;
-    step.cells.push_back({r, c, snapshot_[k], now[k]});
+    step.cells.push_back({r, c, snapshot_[k], now[k], fillSnapshot_[k] == '1', marks[k] == '1'});
+    if (now[k] == snapshot_[k]) continue;
+    if (!lettersChanged) {
+      firstRow = r;
+      firstCol = c;
+    }
+    lettersChanged = true;
     if (r == focusRow_ && c == focusCol_) focusChanged = true;
   }
-  if (step.cells.empty()) return;
-  step.focusRow = focusChanged ? focusRow_ : step.cells.front().row;
-  step.focusCol = focusChanged ? focusCol_ : step.cells.front().col;
+  // A letter typed over the same letter the fill placed changes nothing to undo.
+  if (!lettersChanged) return;
+  step.focusRow = focusChanged ? focusRow_ : firstRow;
+  step.focusCol = focusChanged ? focusCol_ : firstCol;
   done_.push_back(std::move(step));
   // The oldest steps go; erased in blocks, so the cost stays small per step.
   if (done_.size() > kMaxSteps + kMaxSteps / 8)
@@ -63,13 +81,17 @@ void UndoHistory::EndStep(const Globals& g) {
 
 void UndoHistory::Resnapshot(const Globals& g) {
   // Undo and redo run inside the editor's step for their key: they are no new change.
-  if (depth_ > 0) snapshot_ = Cells(g);
+  if (depth_ == 0) return;
+  snapshot_ = Cells(g);
+  fillSnapshot_ = FillMarks(g);
 }
 
 void UndoHistory::Apply(Globals& g, const Step& step, bool forward, int& cursorRow,
                         int& cursorCol) {
-  for (const CellChange& ch : step.cells)
+  for (const CellChange& ch : step.cells) {
     RestoreCell(g, ch.row, ch.col, forward ? ch.after : ch.before);
+    g.Frame.PlacedByFill(ch.row, ch.col) = forward ? ch.fillAfter : ch.fillBefore;
+  }
   // Borders between blocks are drawn from both sides: redraw blocks next to changed cells.
   for (const CellChange& ch : step.cells)
     for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})

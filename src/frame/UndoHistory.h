@@ -1,7 +1,8 @@
 #pragma once
 // Undo and redo of changes to the frame's cells. A step is what changed between BeginStep and
 // EndStep, found by comparing the cells with a copy taken at BeginStep, so a routine that writes
-// many cells (a word from the search window, a fill) needs no bookkeeping of its own.
+// many cells (a word from the search window, a fill) needs no bookkeeping of its own. Whether
+// the fill placed a cell's letter goes back and forth with the letter.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class UndoHistory {
   struct CellChange {
     int row = 0, col = 0;
     char before = ' ', after = ' ';
+    bool fillBefore = false, fillAfter = false;  // the fill placed the letter
   };
 
   // Opens a step; (cursorRow, cursorCol) is the cell the user acted on. Calls nest: an inner
@@ -50,6 +52,7 @@ class UndoHistory {
   std::vector<Step> undone_;
   int depth_ = 0;
   std::string snapshot_;
+  std::string fillSnapshot_;  // "1" where the fill placed the letter
   int size_ = 0;
   int focusRow_ = 0, focusCol_ = 0;
 };

@@ -58,6 +58,16 @@ struct FrameGlobals {
   bool CircledAt(int r, int c) const {
     return Circled.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
   }
+  // Cells whose letter the fill (F9) placed, as against the setter's own (typed, from the search
+  // window, read from a file). Set by F9, cleared by PutCell and ClearCell, carried by undo and
+  // redo; reset on each visit. Kept for the session only: no frame file holds it.
+  std::array<std::array<bool, 29>, 29> FillPlaced{};
+  bool& PlacedByFill(int r, int c) {
+    return FillPlaced.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
+  }
+  bool PlacedByFill(int r, int c) const {
+    return FillPlaced.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));
+  }
   // Search window position: kept between visits to the frame program.
   int WindowTop = 0;
   int WindowRow = 0;

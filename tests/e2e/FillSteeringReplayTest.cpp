@@ -160,5 +160,57 @@ TEST(FillSteeringReplay, ViableWordsLeaveOutAWordThatKillsACrossing) {
   EXPECT_EQ(FramePart(r.Snap(2)[1], 8), "→A│B│C│D") << r.Snap(2)[1];
 }
 
+// CAT typed in row 1 is a theme entry (under the minimum, kept as given). The fill puts COW or
+// COB in column 1; Ctrl+N bans it and empties its cells but the C of CAT, Ctrl+D likewise, and
+// the refill holds CAT whole and the other word.
+TEST(FillSteeringReplay, CtrlNAndCtrlDSpareTheLettersOfThemeEntries) {
+  TempDir dir;
+  DataFolder data(dir);
+  ScoredList(dir, 3,
+             {{"are", 60},
+              {"bed", 60},
+              {"cat", 10},
+              {"cob", 60},
+              {"cow", 60},
+              {"ore", 60},
+              {"ted", 60},
+              {"wed", 60}});
+  WriteFile(dir / "SQ.GRD", Lines({"   +++", "   +++", "   +++", "++++++", "++++++", "++++++"}));
+  const std::string keys =
+      "F<Down><Enter>SQ<Enter>"
+      "CAT<F9><snap>"                         // 0: filled
+      "<Left><Left><Left>=<Ctrl+N>"           // column 1 banned
+      "<snap><F9><snap>"                      // 1: emptied but for C; 2: refilled
+      "<Ctrl+D><snap><Ctrl+Z><snap>"          // 3: emptied again but for C; 4: back
+      "<Up><Up><Left><Left>=<Ctrl+D><snap>";  // 5: the theme entry itself, across
+  ReplayRun r = Replay(dir, keys);
+  ASSERT_EQ(r.status, 0) << ReadFile(dir / "stderr.txt");
+  const auto filled = r.Snap(0);
+  const std::string row3 = FramePart(filled[5], 6);
+  ASSERT_TRUE(row3 == "│W│E│D" || row3 == "│B│E│D") << filled[5];
+  const std::string banned = row3 == "│W│E│D" ? "COW" : "COB";
+  const std::string other = row3 == "│W│E│D" ? "│B│E│D" : "│W│E│D";
+  const auto emptied = r.Snap(1);
+  EXPECT_EQ(FramePart(emptied[1], 6), "│C│A│T") << emptied[1];
+  EXPECT_EQ(FramePart(emptied[3], 6), "│ │R│E") << emptied[3];
+  EXPECT_EQ(FramePart(emptied[5], 6), "│ │E│D") << emptied[5];
+  EXPECT_EQ(Trimmed(emptied[24]),
+            banned + " is on the never-use list; theme entries keep 1 letter");
+  EXPECT_EQ(ReadFile(data.NeverUse()), banned + "\n");
+  const auto refilled = r.Snap(2);
+  EXPECT_EQ(FramePart(refilled[1], 6), "│C│A│T") << refilled[1];
+  EXPECT_EQ(FramePart(refilled[3], 6), "│O│R│E") << refilled[3];
+  EXPECT_EQ(FramePart(refilled[5], 6), other) << refilled[5];
+  // ARE and TED, full since the first fill, are kept as they stand too.
+  EXPECT_EQ(Trimmed(refilled[24]), "Filled: 6 words, lowest ORE 60; 3 theme entries kept");
+  const auto again = r.Snap(3);
+  EXPECT_EQ(FramePart(again[1], 6), "│C│A│T") << again[1];
+  EXPECT_EQ(FramePart(again[5], 6), "│ │E│D") << again[5];
+  EXPECT_EQ(Trimmed(again[24]), "Ctrl+D: theme entries keep 1 letter");
+  EXPECT_EQ(FramePart(r.Snap(4)[5], 6), other) << r.Snap(4)[5];
+  // Its crossings were placed by the fill: the theme entry's own cells all go.
+  EXPECT_EQ(FramePart(r.Snap(5)[1], 6), "→ │ │ ") << r.Snap(5)[1];
+}
+
 }  // namespace
 }  // namespace gridel::test

@@ -80,6 +80,64 @@ TEST(FillFrame, ReturnsTheCellsItChanged) {
   EXPECT_EQ(GridRow(w.g, 3), "WED+++");
 }
 
+// The cells of the 3 x 3 corner whose letter the fill placed, a row of "0" and "1" each.
+std::vector<std::string> FillMarks(const Globals& g) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 3; ++r) {
+    std::string row;
+    for (int c = 1; c <= 3; ++c) row += g.Frame.PlacedByFill(r, c) ? '1' : '0';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(FillFrame, TheFillsLettersAreMarkedThroughTypingUndoAndRedo) {
+  // The fill is CAT ORE WED around the A read from the file; the cursor goes to row 2.
+  const struct {
+    const char* keys;
+    std::vector<std::string> marks;
+    std::string row2;
+  } cases[] = {
+      {"<F9>", {"101", "111", "111"}, "ORE+++"},
+      {"<F9><Down><Ctrl+D>", {"101", "000", "111"}, "   +++"},
+      {"<F9><Down><Ctrl+D><Ctrl+Z>", {"101", "111", "111"}, "ORE+++"},
+      {"<F9><Down><Ctrl+D><Ctrl+Z><Ctrl+Y>", {"101", "000", "111"}, "   +++"},
+      // The same letter typed over the fill's is the setter's now, and no step of its own:
+      // Ctrl+Z takes the whole fill back.
+      {"<F9><Down>O", {"101", "011", "111"}, "ORE+++"},
+      {"<F9><Down>O<Ctrl+Z>", {"000", "000", "000"}, "   +++"},
+      {"<F9><Ctrl+Z><Ctrl+Y>", {"101", "111", "111"}, "ORE+++"},
+  };
+  for (const auto& k : cases) {
+    EditorRun e(kOpen + k.keys, [](World& w) { WriteFrameAndWords(w, kFrame); });
+    ASSERT_TRUE(e.exhausted) << k.keys;
+    EXPECT_EQ(FillMarks(e.w.g), k.marks) << k.keys;
+    EXPECT_EQ(GridRow(e.w.g, 2), k.row2) << k.keys;
+  }
+}
+
+TEST(FillFrame, AThemeEntryIsAFullSlotWithNoLetterOfTheFill) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> placed;  // cells the fill placed
+    int row, col, dir;
+    bool theme;
+  } cases[] = {
+      {"typed in full", {}, 1, 2, Across, true},
+      {"one letter of the fill", {{1, 3}}, 1, 1, Across, false},
+      {"a fill letter in the crossing only", {{2, 1}}, 1, 3, Across, true},
+      {"an open cell", {}, 3, 1, Across, false},
+      {"two cells are no entry", {}, 1, 5, Down, false},
+      {"down, full", {{1, 1}}, 2, 3, Down, true},
+  };
+  for (const auto& k : cases) {
+    World w;
+    SetGrid(w.g, {"CAT+A+", "ORE+B+", "W E+++", "++++++", "++++++", "++++++"});
+    for (auto [r, c] : k.placed) w.g.Frame.PlacedByFill(r, c) = true;
+    EXPECT_EQ(ThemeEntryAt(w.g, k.row, k.col, k.dir), k.theme) << k.what;
+  }
+}
+
 }  // namespace
 }  // namespace gridel::test
 
