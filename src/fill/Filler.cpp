@@ -100,7 +100,7 @@ class Search {
   bool KeepKinApart(int s, int w);
   const std::vector<std::pair<int, int>>& KinOf(int n, int w);
   int Fitting(int s) const;
-  std::string Explain(int s, bool proved);
+  std::string Explain(int s, bool proved, std::string* brief = nullptr);
   std::vector<std::string> Blamed(int s);
   void SaveDomain(int s);
   void SetMask(int cell, uint32_t m);
@@ -333,14 +333,14 @@ bool Search::Prepare(FillResult& r) {
   for (int s : fillable_) {
     if (S(s).size == 0) {
       r.slot = s;
-      r.reason = Explain(s, false);
+      r.reason = Explain(s, false, &r.brief);
       return false;
     }
     Enqueue(s);
   }
   if (!Propagate()) {
     r.slot = lastFailed_;
-    r.reason = Explain(lastFailed_, false);
+    r.reason = Explain(lastFailed_, false, &r.brief);
     return false;
   }
   return true;
@@ -385,19 +385,26 @@ std::vector<std::string> Search::Blamed(int s) {
   return names;
 }
 
-std::string Search::Explain(int s, bool proved) {
+std::string Search::Explain(int s, bool proved, std::string* brief) {
   const Slot& g = geometry_[static_cast<size_t>(s)];
   const int fitting = Fitting(s);
-  if (fitting == 0) return SlotName(g) + " has no word";
-  std::string text = SlotName(g) + ": " + std::to_string(fitting) +
-                     (fitting == 1 ? " word fits " : " words fit ") + SlotText(grid_, g) +
-                     (fitting == 1 ? ", it agrees with no fill of " : ", none agrees with ");
+  if (fitting == 0) {
+    if (brief) *brief = SlotName(g) + " has no word";
+    return SlotName(g) + " has no word";
+  }
   std::vector<std::string> names = Blamed(s);
   if (proved) names.push_back("the rest of the grid");
   if (names.empty()) names.push_back("the other entries");
+  std::string list;
   for (size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-  return text;
+    list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  if (brief)
+    *brief = SlotName(g) +
+             (fitting == 1 ? ": its word agrees with no fill of " : ": no word agrees with ") +
+             list;
+  return SlotName(g) + ": " + std::to_string(fitting) +
+         (fitting == 1 ? " word fits " : " words fit ") + SlotText(grid_, g) +
+         (fitting == 1 ? ", it agrees with no fill of " : ", none agrees with ") + list;
 }
 
 void Search::SaveDomain(int s) {
@@ -826,7 +833,7 @@ FillResult Search::Run() {
     for (int s : fillable_)
       if (worst < 0 || S(s).failures > S(worst).failures) worst = s;
     r.slot = worst;
-    r.reason = worst >= 0 ? Explain(worst, true) : "no fill exists";
+    r.reason = worst >= 0 ? Explain(worst, true, &r.brief) : "no fill exists";
   } else {
     r.reason = r.fills.size() == 1
                    ? "only 1 fill exists"

@@ -61,6 +61,9 @@ struct FillResult {
   // Why nothing (more) was found: "35 down: 67 words fit .N....L.., none agrees with 34
   // across and 40 across", "7 across has no word", "time limit reached".
   std::string reason;
+  // The same in fewer words, for a short line: "35 down: no word agrees with 34 across and 40
+  // across"; empty when the reason is short already.
+  std::string brief;
   int slot = -1;  // the slot the reason names, an index into FindSlots, or -1
   // The highest lower minimum score at which a fill was found, or -1 (none tried or found).
   int fillsAtMinimum = -1;

@@ -149,7 +149,10 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
     // Row 25 holds 79 characters: the reason gives way before the lower minimum does.
     const std::string lower =
         r.fillsAtMinimum >= 0 ? "; fills at minimum " + std::to_string(r.fillsAtMinimum) : "";
-    st.Notice.text = FitRow("No fill: " + r.reason, 79 - lower.size()) + lower;
+    const size_t room = 79 - lower.size();
+    std::string reason = "No fill: " + r.reason;
+    if (reason.size() > room && !r.brief.empty()) reason = "No fill: " + r.brief;
+    st.Notice.text = FitRow(reason, room) + lower;
     return {};
   }
   std::vector<FilledCell> changed;

@@ -413,6 +413,7 @@ TEST(FillEngine, SaysWhichCrossingRulesTheWordsOutAndWhichMinimumFills) {
   const FillResult r = Fill(Text("...\n.##\n.##\n.##\n"), index, opt);
   EXPECT_EQ(r.status, FillStatus::Impossible);
   EXPECT_EQ(r.reason, "1 down: 2 words fit ...., none agrees with 1 across");
+  EXPECT_EQ(r.brief, "1 down: no word agrees with 1 across");
   EXPECT_EQ(r.fillsAtMinimum, 10);
   EXPECT_EQ(NoFillMessage(r), r.reason + "; fills at minimum 10");
   // Nothing fills even with every word: no lower minimum is named.

@@ -3,6 +3,7 @@
 #include "frame/EditorNotice.h"
 #include "frame/FillFrame.h"
 #include "frame/FrameFixture.h"
+#include "wordlists/Scores.h"
 
 namespace gridel::test {
 namespace {
@@ -64,6 +65,24 @@ TEST(FillFrame, AFailedOrStoppedFillChangesNothingAndSaysWhy) {
     EXPECT_EQ(RTrim(e.w.snaps[0].RowBytes(25)), c.message) << c.what;
     EXPECT_EQ(GridRows(e.w.g), c.rows) << c.what;
   }
+}
+
+TEST(FillFrame, AReasonTooLongForRow25IsSaidInFewerWordsBeforeTheLowerMinimum) {
+  // 1 down's two words at the minimum agree with no word of 1 across; the one below it does.
+  World w;
+  w.WordList(3, {"abc", "abd"});
+  w.WordList(6, {"aqqqqq", "xqqqqq", "xrrrrr"});
+  const std::string list = ReadFile(w.words() / "6LETTER.WLF");
+  WriteFile(w.words() / "6LETTER.SCO", MakeScoreFile(list, {10, 50, 50}));
+  const std::vector<std::string> rows = {"   +++", " +++++", " +++++",
+                                         " +++++", " +++++", " +++++"};
+  SetGrid(w.g, rows);
+  EditorState st;
+  w.Run([&] { FillFrame(w.g, st); });
+  // "No fill: 1 down: 2 words fit ......, none agrees with 1 across" leaves no room for the
+  // lower minimum; the shorter form keeps the slot, the crossing and the minimum whole.
+  EXPECT_EQ(st.Notice.text, "No fill: 1 down: no word agrees with 1 across; fills at minimum 10");
+  EXPECT_EQ(GridRows(w.g), rows);
 }
 
 TEST(FillFrame, ReturnsTheCellsItChanged) {
