@@ -83,17 +83,31 @@ std::vector<std::string> FormsOf(std::string_view stem) {
   return forms;
 }
 
-bool Kindred(std::string_view a, std::string_view b) {
-  if (a == b) return false;
+namespace {
+
+bool LongInside(std::string_view a, std::string_view b) {
   const std::string_view shorter = a.size() <= b.size() ? a : b;
   const std::string_view longer = a.size() <= b.size() ? b : a;
-  if (shorter.size() >= static_cast<size_t>(kMinInnerEntry) &&
-      longer.find(shorter) != std::string_view::npos)
-    return true;
-  const std::vector<std::string> sa = StemsOf(a), sb = StemsOf(b);
+  return shorter.size() >= static_cast<size_t>(kMinInnerEntry) &&
+         longer.find(shorter) != std::string_view::npos;
+}
+
+bool StemsMeet(const std::vector<std::string>& sa, const std::vector<std::string>& sb) {
   for (const std::string& s : sa)
     if (std::find(sb.begin(), sb.end(), s) != sb.end()) return true;
   return false;
+}
+
+}  // namespace
+
+bool Kindred(std::string_view a, std::string_view b) {
+  if (a == b) return false;
+  return LongInside(a, b) || StemsMeet(StemsOf(a), StemsOf(b));
+}
+
+bool KinToGiven(std::string_view word, bool plural, std::string_view given) {
+  return word == given || LongInside(word, given) ||
+         StemsMeet(StemsOf(word, plural), StemsOf(given));
 }
 
 }  // namespace gridel::fill

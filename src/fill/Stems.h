@@ -28,4 +28,10 @@ std::vector<std::string> FormsOf(std::string_view stem);
 // kMinInnerEntry letters or more) inside the longer.
 bool Kindred(std::string_view a, std::string_view b);
 
+// Whether a word of the vocabulary (plural: as it marks the word) may not stand beside an entry
+// the setter wrote in full, as the filler keeps it apart: the same word, one stem (the entry's
+// stems read without a mark), or the shorter of kMinInnerEntry letters or more inside the
+// longer.
+bool KinToGiven(std::string_view word, bool plural, std::string_view given);
+
 }  // namespace gridel::fill

@@ -212,5 +212,24 @@ TEST(FillSteeringReplay, CtrlNAndCtrlDSpareTheLettersOfThemeEntries) {
   EXPECT_EQ(FramePart(r.Snap(5)[1], 6), "→ │ │ ") << r.Snap(5)[1];
 }
 
+// F2 follows the fill's stem rule: with COIN typed, a slot where only COINS fits is dead, and
+// COINS typed beside COIN is named on row 25 (both kept, as theme entries are).
+TEST(FillSteeringReplay, F2FollowsTheStemRule) {
+  TempDir dir;
+  DataFolder data(dir);
+  ScoredList(dir, 4, {{"coin", 60}});
+  ScoredList(dir, 5, {{"coins", 60}});
+  WriteFile(dir / "KN.GRD", Lines({"    ++", "++++++", "     +", "++++++", "++++++", "++++++"}));
+  const std::string keys =
+      "F<Down><Enter>KN<Enter>"
+      "COIN<F2><snap>"                                        // 0: row 3 has only COINS
+      "<Down><Down><Left><Left><Left><Left>COINS<F2><snap>";  // 1: both written
+  ReplayRun r = Replay(dir, keys);
+  ASSERT_EQ(r.status, 0) << ReadFile(dir / "stderr.txt");
+  EXPECT_EQ(Trimmed(r.Snap(0)[24]), "1 slot is dead; 1 theme entry kept");
+  EXPECT_EQ(Trimmed(r.Snap(1)[24]),
+            "Every slot can be filled; 2 theme entries kept; same stem: COIN, COINS");
+}
+
 }  // namespace
 }  // namespace gridel::test

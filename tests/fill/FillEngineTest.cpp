@@ -327,6 +327,25 @@ TEST(FillEngine, StemsOfInflectionsMeetAndOthersDoNot) {
   EXPECT_EQ(StemsOf("FUNGUS", true).back(), "FUNGU");
 }
 
+TEST(FillEngine, AWordKinToAGivenEntryAsTheFillKeepsThemApart) {
+  const struct {
+    const char* word;
+    bool plural;
+    const char* given;
+    bool kin;
+  } cases[] = {
+      {"COINS", false, "COIN", true},    {"COIN", false, "COINS", true},
+      {"EAT", false, "EAT", true},        // the same word
+      {"ALTER", false, "HALTER", true},   // five letters inside
+      {"HALTERS", false, "ALTER", true},  // the given entry inside
+      {"TEN", false, "TENT", false},     {"CORN", false, "COIN", false},
+      {"LOTUS", true, "LOTU", true},  // the vocabulary's plural mark
+      {"LOTUS", false, "LOTU", false},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(KinToGiven(k.word, k.plural, k.given), k.kin) << k.word << " " << k.given;
+}
+
 // Larger grids with a fill planted among many other words.
 TEST(FillEngine, PlantedFillsOnLargerGridsKeepEveryRule) {
   std::mt19937 rng(99);

@@ -1,5 +1,7 @@
 // F2 in the frame editor: dead slots in the warning colour until the next key, the count on
 // row 25, slots of a length without a list reported apart; and the check itself on grids.
+#include <set>
+
 #include "frame/FrameEditor.h"
 #include "frame/FrameFixture.h"
 #include "frame/SlotCheck.h"
@@ -103,6 +105,82 @@ TEST(SlotCheck, MessagesAndListsOfEachLength) {
   }
 }
 
+TEST(SlotCheck, TheStemRuleOfTheFill) {
+  // Row 1 written in full, row 3 open; words of an entry's stem, the entry again, or five
+  // letters inside it do not count for row 3. Full entries of one stem are reported, not dead.
+  const std::vector<std::string> rest(4, "++++++");
+  auto grid = [&](const std::string& row1, const std::string& row3) {
+    std::vector<std::string> rows = {row1, "++++++", row3};
+    rows.insert(rows.end(), rest.begin(), rest.end() - 1);
+    return rows;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string message;
+    int dead;
+    std::vector<std::string> kin;
+  } cases[] = {
+      {"only an inflection fits",
+       grid("COINS+", "    ++"),
+       "1 slot is dead; 1 theme entry kept",
+       1,
+       {}},
+      {"words of other stems fit",
+       grid("CORN++", "     +"),
+       "Every slot can be filled; 1 theme entry kept",
+       0,
+       {}},
+      {"only the entry itself fits",
+       grid("COIN++", "    ++"),
+       "1 slot is dead; 1 theme entry kept",
+       1,
+       {}},
+      {"only a word inside the entry fits",
+       grid("HALTER", "A    +"),
+       "1 slot is dead; 1 theme entry kept",
+       1,
+       {}},
+      {"two full entries of one stem",
+       grid("COIN++", "COINS+"),
+       "Every slot can be filled; 2 theme entries kept; same stem: COIN, COINS",
+       0,
+       {"COIN", "COINS"}},
+      {"the same word twice",
+       grid("CORN++", "CORN++"),
+       "Every slot can be filled; 2 theme entries kept; same stem: CORN, CORN",
+       0,
+       {"CORN", "CORN"}},
+  };
+  for (const Case& k : cases) {
+    World w;
+    w.WordList(4, {"coin"});
+    w.WordList(5, {"alter", "coins"});
+    SetGrid(w.g, k.rows);
+    const SlotCheckReport r = CheckSlots(w.g, 0);
+    EXPECT_EQ(SlotCheckMessage(r), k.message) << k.what;
+    EXPECT_EQ(r.dead, k.dead) << k.what;
+    EXPECT_EQ(r.kin, k.kin) << k.what;
+  }
+}
+
+TEST(SlotCheck, EntriesOfOneStemShowInMagenta) {
+  // Row 1 COIN and row 3 COINS written in full; row 5 open, where only COINS would fit.
+  EditorRun e("<Down><Enter>KN<Enter>COIN<Down><Down><Left><Left><Left><Left>COINS<F2><snap>",
+              [](World& w) {
+                w.WordList(4, {"coin"});
+                w.WordList(5, {"coins"});
+                WriteFile(w.work() / "KN.GRD",
+                          Lines({"    ++", "++++++", "     +", "++++++", "     +", "++++++"}));
+              });
+  ASSERT_TRUE(e.exhausted);
+  const Screen& s = e.w.snaps[0];
+  EXPECT_EQ(RTrim(s.RowBytes(25)), "1 slot is dead; 2 theme entries kept; same stem: COIN, COINS");
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(CellAttr(s, 1, c), 0x5F) << c;
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(CellAttr(s, 3, c), 0x5F) << c;
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(CellAttr(s, 5, c), 0x4F) << c;
+}
+
 TEST(SlotCheck, WordsBelowTheMinimumScoreDoNotCount) {
   // Zenith alone fits row 1 and column 1; its score decides. A side file that does not fit the
   // list is ignored: every word has the default score.
@@ -165,13 +243,20 @@ TEST(SlotCheck, AgreesWithANaiveCheck) {
     SetGrid(w.g, rows);
     const SlotCheckReport r = CheckSlots(w.g, 0);
     ASSERT_EQ(r.slots.size(), 6u);
+    // No word twice: a word written in full in one slot does not count for another (words of
+    // three letters have no other kin).
+    std::set<std::string> full;
+    for (const CheckedSlot& slot : r.slots)
+      if (slot.pattern.find('.') == std::string::npos) full.insert(slot.pattern);
     for (const CheckedSlot& slot : r.slots) {
       bool fits = false;
       for (const std::string& word : words) {
         bool ok = true;
         for (size_t i = 0; i < 3; ++i)
           if (slot.pattern[i] != '.' && slot.pattern[i] != word[i] - 32) ok = false;
-        fits = fits || ok;
+        std::string upper = word;
+        for (char& c : upper) c = static_cast<char>(c - 32);
+        fits = fits || (ok && !full.count(upper));
       }
       // A slot with no open cell is the setter's, never dead.
       const bool full = slot.pattern.find('.') == std::string::npos;
