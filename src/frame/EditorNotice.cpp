@@ -21,7 +21,8 @@ void ShowNotice(Globals& g, EditorState& st) {
   s.SetColor(7, 0);
   if (n.text.empty()) return;
   ClearStatusLine(g);
-  s.Write(n.text);
+  // A message made of names read from a file can be of any length: it never runs past the row.
+  s.Write(FitRow(n.text, static_cast<size_t>(Screen::kCols) - 1));
   n.text.clear();
   if (st.PuzzleMode) st.ClueNumber = 0;
 }

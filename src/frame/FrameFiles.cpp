@@ -7,6 +7,7 @@
 #include "console/DosError.h"
 #include "console/FileName.h"
 #include "frame/ClueEditor.h"
+#include "frame/EditorNotice.h"
 #include "frame/FrameModel.h"
 #include "frame/SideFiles.h"
 #include "puzzle/SideFile.h"
@@ -63,6 +64,13 @@ std::vector<std::pair<std::string, std::string>> WithSideFile(
   return files;
 }
 
+// The clues' check on row 25 before the key prompt: a long list of names loses whole names
+// (" ..." for them), so that the prompt always shows.
+void ShowClueCheck(Globals& g, const std::string& check) {
+  const size_t room = static_cast<size_t>(Screen::kCols) - kContinuePrompt.size();
+  WaitKey(g, check.size() < room ? check + "." : FitRow(check, room));
+}
+
 // check: what the clues' check found before they were laid out for this grid (shown after);
 // cluesAsked: the clue editor has had its turn already (F8).
 void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::string& check,
@@ -82,7 +90,7 @@ void SaveFrame(Globals& g, int& n, bool complete, bool puzzleMode, const std::st
     if (WriteFrameFiles(
             g, WithSideFile(g, n, {{".PUZ", FrameFileText(g, true, n)}, {".GRD", frame}})) &&
         !check.empty())
-      WaitKey(g, check + ".");
+      ShowClueCheck(g, check);
     return;
   }
   if (!WriteFrameFiles(g, WithSideFile(g, 0, {{".GRD", frame}})) || !complete || cluesAsked) return;
@@ -194,7 +202,7 @@ void EditCluesAndSave(Globals& g) {
     WaitKey(g, "Clues are written for a complete frame.");
     return;
   }
-  if (!check.empty()) WaitKey(g, check + ".");
+  if (!check.empty()) ShowClueCheck(g, check);
   if (n == 0)
     ClueEditor(g, n);
   else

@@ -6,43 +6,50 @@ namespace gridel {
 
 namespace {
 
-std::string Cells(const Globals& g) {
+// One character a cell in reading order: its content, or one of its marks.
+template <class Of>
+std::string EachCell(const Globals& g, Of of) {
   const int n = g.Frame.FrameSize;
   std::string cells;
   cells.reserve(static_cast<size_t>(n * n));
   for (int r = 1; r <= n; ++r)
-    for (int c = 1; c <= n; ++c) cells += g.Frame.Cell(r, c);
+    for (int c = 1; c <= n; ++c) cells += of(r, c);
   return cells;
 }
 
+std::string Cells(const Globals& g) {
+  return EachCell(g, [&](int r, int c) { return g.Frame.Cell(r, c); });
+}
+
 std::string FillMarks(const Globals& g) {
-  const int n = g.Frame.FrameSize;
-  std::string marks;
-  marks.reserve(static_cast<size_t>(n * n));
-  for (int r = 1; r <= n; ++r)
-    for (int c = 1; c <= n; ++c) marks += g.Frame.PlacedByFill(r, c) ? '1' : '0';
-  return marks;
+  return EachCell(g, [&](int r, int c) { return g.Frame.PlacedByFill(r, c) ? '1' : '0'; });
+}
+
+std::string Circles(const Globals& g) {
+  return EachCell(g, [&](int r, int c) { return g.Frame.CircledAt(r, c) ? '1' : '0'; });
 }
 
 }  // namespace
 
-void RestoreCell(Globals& g, int r, int c, char content) {
+void RestoreCell(Globals& g, int r, int c, char content, bool circled) {
+  g.Frame.Circled[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = circled;
   if (content == '+') {
     PutCell(g, '+', r, c);
     return;
   }
   // ClearCell redraws the borders a block leaves behind; a letter, or a "." read from a frame
-  // file, then goes in as it was, not as PutCell would normalise it.
+  // file, then goes in as it was, not as PutCell would normalise it, in the colour of a circled
+  // cell when it is one.
   ClearCell(g, r, c);
   g.Frame.Cell(r, c) = content;
-  g.screen.Locate(CellScreenRow(g, r), CellScreenCol(c));
-  g.screen.Put(static_cast<uint8_t>(content));
+  RedrawCell(g, r, c);
 }
 
 void UndoHistory::BeginStep(const Globals& g, int cursorRow, int cursorCol) {
   if (depth_++ > 0) return;
   snapshot_ = Cells(g);
   fillSnapshot_ = FillMarks(g);
+  circles_ = Circles(g);
   size_ = g.Frame.FrameSize;
   focusRow_ = cursorRow;
   focusCol_ = cursorCol;
@@ -51,25 +58,27 @@ void UndoHistory::BeginStep(const Globals& g, int cursorRow, int cursorCol) {
 void UndoHistory::EndStep(const Globals& g) {
   if (depth_ == 0 || --depth_ > 0) return;
   if (g.Frame.FrameSize != size_) return;
-  const std::string now = Cells(g), marks = FillMarks(g);
+  const std::string now = Cells(g), marks = FillMarks(g), circles = Circles(g);
   Step step;
-  bool focusChanged = false, lettersChanged = false;
-  int firstRow = 0, firstCol = 0;  // the first cell whose letter changed
+  bool focusChanged = false, cellsChanged = false;
+  int firstRow = 0, firstCol = 0;  // the first cell whose letter or circle changed
   for (int i = 0; i < static_cast<int>(now.size()); ++i) {
     const auto k = static_cast<size_t>(i);
-    if (now[k] == snapshot_[k] && marks[k] == fillSnapshot_[k]) continue;
+    if (now[k] == snapshot_[k] && marks[k] == fillSnapshot_[k] && circles[k] == circles_[k])
+      continue;
     const int r = i / size_ + 1, c = i % size_ + 1;
-    step.cells.push_back({r, c, snapshot_[k], now[k], fillSnapshot_[k] == '1', marks[k] == '1'});
-    if (now[k] == snapshot_[k]) continue;
-    if (!lettersChanged) {
+    step.cells.push_back({r, c, snapshot_[k], now[k], fillSnapshot_[k] == '1', marks[k] == '1',
+                          circles_[k] == '1', circles[k] == '1'});
+    if (now[k] == snapshot_[k] && circles[k] == circles_[k]) continue;
+    if (!cellsChanged) {
       firstRow = r;
       firstCol = c;
     }
-    lettersChanged = true;
+    cellsChanged = true;
     if (r == focusRow_ && c == focusCol_) focusChanged = true;
   }
   // A letter typed over the same letter the fill placed changes nothing to undo.
-  if (!lettersChanged) return;
+  if (!cellsChanged) return;
   step.focusRow = focusChanged ? focusRow_ : firstRow;
   step.focusCol = focusChanged ? focusCol_ : firstCol;
   done_.push_back(std::move(step));
@@ -84,12 +93,14 @@ void UndoHistory::Resnapshot(const Globals& g) {
   if (depth_ == 0) return;
   snapshot_ = Cells(g);
   fillSnapshot_ = FillMarks(g);
+  circles_ = Circles(g);
 }
 
 void UndoHistory::Apply(Globals& g, const Step& step, bool forward, int& cursorRow,
                         int& cursorCol) {
   for (const CellChange& ch : step.cells) {
-    RestoreCell(g, ch.row, ch.col, forward ? ch.after : ch.before);
+    RestoreCell(g, ch.row, ch.col, forward ? ch.after : ch.before,
+                forward ? ch.circledAfter : ch.circledBefore);
     g.Frame.PlacedByFill(ch.row, ch.col) = forward ? ch.fillAfter : ch.fillBefore;
   }
   // Borders between blocks are drawn from both sides: redraw blocks next to changed cells.

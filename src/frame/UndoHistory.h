@@ -1,8 +1,9 @@
 #pragma once
-// Undo and redo of changes to the frame's cells. A step is what changed between BeginStep and
-// EndStep, found by comparing the cells with a copy taken at BeginStep, so a routine that writes
-// many cells (a word from the search window, a fill) needs no bookkeeping of its own. Whether
-// the fill placed a cell's letter goes back and forth with the letter.
+// Undo and redo of changes to the frame's cells: their contents and their circles (F4). A step
+// is what changed between BeginStep and EndStep, found by comparing the cells with a copy taken
+// at BeginStep, so a routine that writes many cells (a word from the search window, a fill)
+// needs no bookkeeping of its own. Whether the fill placed a cell's letter goes back and forth
+// with the letter.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class UndoHistory {
     int row = 0, col = 0;
     char before = ' ', after = ' ';
     bool fillBefore = false, fillAfter = false;  // the fill placed the letter
+    bool circledBefore = false, circledAfter = false;
   };
 
   // Opens a step; (cursorRow, cursorCol) is the cell the user acted on. Calls nest: an inner
@@ -53,11 +55,13 @@ class UndoHistory {
   int depth_ = 0;
   std::string snapshot_;
   std::string fillSnapshot_;  // "1" where the fill placed the letter
+  std::string circles_;       // "1" where the cell is circled
   int size_ = 0;
   int focusRow_ = 0, focusCol_ = 0;
 };
 
-// Stores a cell's exact content and draws it as the editor would after the same change.
-void RestoreCell(Globals& g, int r, int c, char content);
+// Stores a cell's exact content and circle and draws it as the editor would after the same
+// change.
+void RestoreCell(Globals& g, int r, int c, char content, bool circled);
 
 }  // namespace gridel

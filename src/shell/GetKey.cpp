@@ -30,7 +30,7 @@ KeyCode WaitKey(Globals& g, std::string_view message, std::string_view aside) {
     g.screen.Locate(25, 1);
   }
   g.screen.Write(message);
-  g.screen.Write(" hit any key to continue");
+  g.screen.Write(kContinuePrompt);
   KeyCode k = GetKey(g);
   g.screen.Locate(row, col);
   g.screen.SetColor(7, 0);

@@ -15,6 +15,9 @@ KeyCode GetKey(Globals& g);
 // Row 25 blanked in 7 on 0, cursor hidden at row 25, column 1.
 void ClearStatusLine(Globals& g);
 
+// What WaitKey writes after its message.
+inline constexpr std::string_view kContinuePrompt = " hit any key to continue";
+
 // Message and " hit any key to continue" on row 25; returns the key. The cursor goes back.
 KeyCode WaitKey(Globals& g, std::string_view message);
 // The same with an aside written at the right of the status line, ending at column 79.

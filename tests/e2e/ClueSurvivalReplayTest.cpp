@@ -46,9 +46,9 @@ TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
   EXPECT_NE(editing[2].find(kLong.substr(kLong.size() - 40)), std::string::npos) << editing[2];
   // Each clue has its number and word beside it, as in the editor a first save opens.
   EXPECT_NE(editing[2].substr(0, 20).find("1  "), std::string::npos) << editing[2];
-  EXPECT_NE(r.Snap(1)[24].find("2 clues were written for other answers: 1 across, 1 down."),
-            std::string::npos)
-      << r.Snap(1)[24];
+  // The names and the key prompt fill row 25 to its last column, with no room for a full stop.
+  EXPECT_EQ(r.Snap(1)[24],
+            "2 clues were written for other answers: 1 across, 1 down hit any key to continue");
 
   const puzzle::Puzzle saved = SideFileOf(dir, "xw");
   EXPECT_EQ(saved.credits.title, "Shifted");
@@ -80,6 +80,61 @@ TEST(ClueSurvivalReplay, CluesSurviveEditingExportAndImport) {
   ASSERT_EQ(info.status, 0);
   ASSERT_GE(info.out.size(), 2u);
   EXPECT_EQ(info.out[1], "Author: Ann Setter");
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The save's message on row 25: "1 clue was" for one, and as many whole names as leave room
+// for the key prompt, " ..." for the rest.
+TEST(ClueSurvivalReplay, TheSaveNamesStaleCluesWithinRowTwentyFive) {
+  const std::string blocks5 = "<Enter><Enter><Enter><Enter><Enter>";
+  // 6 x 6: 1 and 2 across (rows 1 and 3), 1 down; the other cells of rows 1 and 3 are in
+  // their across words only.
+  const std::string six = "F6ABCDEF<Down><Home>M" + blocks5 + "<Down><Home>GHIJKL<Down><Home>N" +
+                          blocks5 + "<Down><Home>O" + blocks5 + "<Down><Home>P" + blocks5 +
+                          "<F7>xw<Enter>Top<Enter>Middle<Enter>Left<Enter><F7><Esc>X";
+  std::string fifteen = "F<Down><Enter>xw<Enter>";
+  for (int r = 0; r < 15; ++r) fifteen += RowText(r) + "<Down><Home>";
+  fifteen += "<F7>xw<Enter>";
+  for (int i = 1; i <= 30; ++i) fifteen += "c" + std::to_string(i) + "<Enter>";
+  fifteen += "<F7><Esc>X";
+  const struct {
+    const char* what;
+    int side;
+    std::string setup, edit;
+    std::vector<std::string> rows;  // row 25 at each snapshot
+  } cases[] = {
+      {"one clue, then two",
+       6,
+       six,
+       "<Right>Z<F7>xw<Enter><snap>x<Down><Down><Left>Z<F7>xw<Enter><snap>x",
+       {"1 clue was written for other answers: 1 across. hit any key to continue",
+        "2 clues were written for other answers: 1 across ... hit any key to continue"}},
+      // Row 2 retyped: its across word and all 15 down words.
+      {"sixteen clues",
+       15,
+       fifteen,
+       "<Down>ZZZZZZZZZZZZZZZ<F7>xw<Enter><snap>x",
+       {"16 clues were written for other answers: 16 across ... hit any key to continue"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.side == 15) {
+      ASSERT_EQ(RunGridel(dir, {"new", "xw", "--size", "15"}).status, 0);
+    }
+    ASSERT_EQ(Replay(dir, c.setup).status, 0);
+    const ReplayRun r = Replay(dir, "F<Down><Enter>xw<Enter>" + c.edit + "<Esc>X");
+    ASSERT_EQ(r.status, 0);
+    for (size_t k = 0; k < c.rows.size(); ++k) {
+      const std::vector<std::string> snap = r.Snap(static_cast<int>(k));
+      ASSERT_EQ(snap.size(), 25u) << k;
+      EXPECT_EQ(Trimmed(snap[24]), c.rows[k]) << k;
+    }
+  }
 }
 
 }  // namespace
