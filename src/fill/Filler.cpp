@@ -911,29 +911,23 @@ SuggestResult Search::Suggest(int slot, int limit) {
   return out;
 }
 
-// The highest multiple of 5 below the minimum at which the grid fills, or -1.
+// The highest multiple of 5 below the minimum at which a fill is found in the time given each,
+// or -1. Going down from the top: a probe that runs out of time says nothing of the minimums
+// below it, where more words make the grid easier.
 int LowerMinimum(const Grid& grid, const WordIndex& index, const FillOptions& options) {
   FillOptions probe = options;
   probe.lowerMinimumSeconds = 0;
   probe.count = 1;
   probe.timeoutSeconds = options.lowerMinimumSeconds;
   probe.progress = nullptr;
-  auto fills = [&](int minimum) {
+  for (int minimum = (options.minScore - 1) / 5 * 5; minimum >= 0; minimum -= 5) {
+    if (options.cancel && options.cancel()) break;
+    if (options.tryingMinimum) options.tryingMinimum(minimum);
     probe.minScore = minimum;
     Search search(grid, index, probe);
-    const FillResult r = search.Run();
-    return r.status == FillStatus::Filled ? 1 : r.status == FillStatus::Impossible ? 0 : -1;
-  };
-  int lo = 0, hi = options.minScore;  // lo fills, hi does not
-  if (fills(0) != 1) return -1;
-  while (hi - lo > 5) {
-    int mid = (lo + hi) / 2 / 5 * 5;
-    if (mid <= lo) mid = lo + 5;
-    const int verdict = fills(mid);
-    if (verdict < 0) break;
-    (verdict == 1 ? lo : hi) = mid;
+    if (search.Run().status == FillStatus::Filled) return minimum;
   }
-  return lo;
+  return -1;
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ struct FillOptions {
   std::unordered_set<std::string> preferred;
   // Lets two entries be of one stem, or a long one stand inside another.
   bool allowStems = false;
-  // When no fill exists: search again at lower minimums (multiples of 5), each for up to this
-  // many seconds, and name the highest that fills. 0: not tried.
+  // When no fill exists: search again at lower minimums (multiples of 5, going down), each for
+  // up to this many seconds, and name the first that fills. 0: not tried.
   double lowerMinimumSeconds = 0;
   // The same when the time ran out (beyond timeoutSeconds, then).
   bool lowerMinimumOnTimeout = false;
+  // Called as each lower minimum is tried.
+  std::function<void(int minimum)> tryingMinimum;
 };
 
 enum class FillStatus { Filled, Impossible, TimedOut, Cancelled };
@@ -65,7 +67,7 @@ struct FillResult {
   // across"; empty when the reason is short already.
   std::string brief;
   int slot = -1;  // the slot the reason names, an index into FindSlots, or -1
-  // The highest lower minimum score at which a fill was found, or -1 (none tried or found).
+  // The highest lower minimum score at which a fill was found in the time given, or -1.
   int fillsAtMinimum = -1;
   int givenEntries = 0;  // slots the setter wrote in full, kept as they stand
   long choices = 0;

@@ -138,6 +138,10 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
                   std::to_string(p.slots) + " words placed, " + std::to_string(p.restarts) +
                   " restarts   (Esc stops)");
   };
+  opt.tryingMinimum = [&](int minimum) {
+    Status(g, "No fill at minimum " + std::to_string(opt.minScore) + "; trying minimum " +
+                  std::to_string(minimum) + "   (Esc stops)");
+  };
   Status(g, "Filling the frame   (Esc stops)");
   const fill::FillResult r = fill::Fill(grid, index, opt);
   ClearStatusLine(g);
@@ -151,6 +155,11 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
         r.fillsAtMinimum >= 0 ? "; fills at minimum " + std::to_string(r.fillsAtMinimum) : "";
     const size_t room = 79 - lower.size();
     std::string reason = "No fill: " + r.reason;
+    // Out of time at every minimum: say how long each was given.
+    if (r.status == fill::FillStatus::TimedOut && r.fillsAtMinimum < 0 && opt.minScore > 0)
+      reason = "No fill found in " + std::to_string(static_cast<int>(kFrameFillTimeout)) +
+               " s at minimum " + std::to_string(opt.minScore) + ", nor in " +
+               std::to_string(static_cast<int>(kLowerMinimumSeconds)) + " s at each lower one";
     if (reason.size() > room && !r.brief.empty()) reason = "No fill: " + r.brief;
     st.Notice.text = FitRow(reason, room) + lower;
     return {};

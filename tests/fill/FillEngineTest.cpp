@@ -429,7 +429,11 @@ TEST(FillEngine, SaysWhichCrossingRulesTheWordsOutAndWhichMinimumFills) {
   FillOptions opt;
   opt.minScore = 30;
   opt.lowerMinimumSeconds = 5;
+  // Lower minimums are tried going down, until one fills.
+  std::vector<int> tried;
+  opt.tryingMinimum = [&](int m) { tried.push_back(m); };
   const FillResult r = Fill(Text("...\n.##\n.##\n.##\n"), index, opt);
+  EXPECT_EQ(tried, (std::vector<int>{25, 20, 15, 10}));
   EXPECT_EQ(r.status, FillStatus::Impossible);
   EXPECT_EQ(r.reason, "1 down: 2 words fit ...., none agrees with 1 across");
   EXPECT_EQ(r.brief, "1 down: no word agrees with 1 across");
