@@ -23,7 +23,8 @@ struct FilledCell {
 // across and 40 across; fills at minimum 20", "Fill stopped").
 std::vector<FilledCell> FillFrame(Globals& g, EditorState& st);
 
-// The lowest score a word needs for F9, F2 and F12: the default until Shift+F9 sets it.
+// The lowest score a word needs for F9, F2 and F12 (and "/" once Shift+F9 has set it): the
+// default until Shift+F9 sets it.
 int SessionMinScore(const Globals& g);
 
 // Whether the slot through (r, c) in direction d is a theme entry: three cells or more, each

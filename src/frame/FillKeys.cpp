@@ -61,7 +61,7 @@ void AskMinimumScore(Globals& g, EditorState& st) {
   ClearStatusLine(g);
   g.screen.Locate(25, 1);
   const std::string text =
-      LineInput(g, "Minimum score for F9, F2 and F12, 0 to 100: ", std::to_string(now));
+      LineInput(g, "Minimum score for F9, F2, F12 and /, 0 to 100: ", std::to_string(now));
   ClearStatusLine(g);
   const bool digits = !text.empty() && text.size() <= 3 &&
                       text.find_first_not_of("0123456789") == std::string::npos;
@@ -71,7 +71,7 @@ void AskMinimumScore(Globals& g, EditorState& st) {
     return;
   }
   g.Frame.FillMinScore = value;
-  st.Notice.text = "Minimum score " + std::to_string(value) + " for F9, F2 and F12";
+  st.Notice.text = "Minimum score " + std::to_string(value) + " for F9, F2, F12 and /";
 }
 
 void ShowFillEntries(Globals& g, EditorState& st) {

@@ -8,7 +8,7 @@
 namespace gridel {
 
 // Asks on row 25 for the lowest score a word needs (0 to 100, the current value offered); F9,
-// F2 and F12 use it for the rest of the run.
+// F2, F12 and the slot search use it for the rest of the run.
 void AskMinimumScore(Globals& g, EditorState& st);
 
 // The entries written in full, weakest first, in the search window; row 25 gives each one's

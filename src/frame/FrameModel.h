@@ -74,6 +74,11 @@ struct EditorState {
   bool WindowMovesCursor = false;
   // The entry Enter chose, from 1.
   int ChosenIndex = 0;
+  // A slot search under the setter's minimum (Shift+F9): each entry's score, which row 25 shows
+  // beside it; empty for any other window.
+  std::vector<int> WindowScores;
+  // The words that fit the slot last searched but score under the setter's minimum.
+  int BelowMinimum = 0;
 };
 
 // Anything that cleared the screen took the frame's corner with it.

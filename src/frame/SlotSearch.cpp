@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "results/ScanPattern.h"
 #include "results/StoredWord.h"
 #include "shell/ErrorHandler.h"
 #include "shell/GetKey.h"
+#include "shell/ScreenLists.h"
 #include "wordlists/BuiltinLists.h"
+#include "wordlists/ListFormat.h"
+#include "wordlists/ListScores.h"
+#include "wordlists/WordClasses.h"
 
 namespace gridel {
 
@@ -18,6 +23,9 @@ constexpr int kListCol = Globals::PanelWidth + 3;
 constexpr int kInfoCol = Globals::PanelWidth + 2;
 constexpr int kWindowMax = 1024;  // ShortList entries
 constexpr int kChannel = 2;
+// Row 25's score of the highlighted word, right of its display form and category.
+constexpr int kScoreCol = 48;
+constexpr size_t kScoreWidth = 24;
 
 // A box with left column `left` and inner width w over rows 1 to 24.
 void PanelBox(Globals& g, int left, int w) {
@@ -82,6 +90,54 @@ void PlaceChosenWord(Globals& g, EditorState& st) {
     return;
   }
   PlaceWord(g, st.CursorRow, st.CursorCol, st.CursorDir, st.ChosenWord);
+}
+
+// Row 25 beside the highlighted word of a search under the setter's minimum: its score.
+void ShowScore(Globals& g, const EditorState& st, int i) {
+  if (i < 1 || i > static_cast<int>(st.WindowScores.size())) return;
+  std::string text = "score " + std::to_string(st.WindowScores[static_cast<size_t>(i - 1)]) +
+                     ", minimum " + std::to_string(g.Frame.FillMinScore);
+  text.resize(kScoreWidth, ' ');
+  g.screen.SetColor(7, 0);
+  g.screen.Locate(25, kScoreCol);
+  g.screen.Write(text);
+  g.screen.SetColor(15, 1);
+}
+
+// The slot search beyond the plain list, on a large frame or once the setter has chosen a
+// minimum (minScore >= 0): the words that fit, in list order, each spelling once (the first
+// that is kept: two entries of the same letters look alike in the window), those scored under
+// the minimum left out and counted. The plain search on a lattice frame lists every stored
+// word, as it always did.
+int SteeredScan(Globals& g, EditorState& st, int minScore) {
+  const int n = st.PatternLength;
+  ListScores scores;
+  if (minScore >= 0) {
+    try {
+      scores = LoadListScores(
+          g.files, g.DrivePrefix + std::to_string(n) + "LETTER" + g.WordListExtension, n);
+    } catch (const FormatError&) {
+      // Every word counts at the default score; the scan reads the list through its own path.
+    }
+    for (const ClassEntry& e : ClassEntries(g.OptInClasses, n))
+      scores.byWord.emplace(e.stored, e.score);
+  }
+  std::unordered_set<std::string> spelled;
+  int count = 0;
+  ScanWordList(g, st.SearchPattern, [&](std::string_view word) {
+    const int score = minScore >= 0 ? scores.Of(word) : 0;
+    if (score < minScore) {
+      ++st.BelowMinimum;
+      return true;
+    }
+    std::string letters(word);
+    for (char& c : letters) c = static_cast<char>(static_cast<unsigned char>(c) & 95u);
+    if (!spelled.insert(letters).second) return true;
+    g.ResultList.Set(++count, word);
+    if (minScore >= 0) st.WindowScores.push_back(score);
+    return count < kResultMax;
+  });
+  return count;
 }
 
 // A fill view's line on row 25 for the highlighted entry.
@@ -164,7 +220,12 @@ void ShowSearchMessage(Globals& g, const EditorState& st) {
   Screen& s = g.screen;
   s.SetColor(4, 1);
   s.Locate(24, 2);
-  if (st.WindowCount != kNoSearchYet && CompactFrame(g)) {
+  if (st.WindowCount != kNoSearchYet && st.BelowMinimum > 0) {
+    // Words fit, but none reaches the setter's minimum.
+    s.Write(std::string(31, ' '));
+    s.Locate(24, 2);
+    s.Write(" No word scores " + std::to_string(g.Frame.FillMinScore) + " or more ");
+  } else if (st.WindowCount != kNoSearchYet && CompactFrame(g)) {
     s.Write(std::string(31, ' '));
     s.Locate(24, 2);
     s.Write(WhyNoWord(g, st.SearchPattern));
@@ -178,6 +239,31 @@ void ShowSearchMessage(Globals& g, const EditorState& st) {
   }
   s.SetColor(7, 0);
 }
+
+namespace {
+
+// The window's page from entry top + 1, the entry on row `row` highlighted and told on row 25.
+void DrawWindowPage(Globals& g, EditorState& st, int top, int row) {
+  for (int i = 1; i <= kRows && top + i <= st.WindowCount; ++i) {
+    std::string e = WindowEntry(g, st, top + i);
+    if (i == row) {
+      if (st.WindowNotes.empty()) {
+        ShowEntryInfo(g, e, st.PatternLength);
+        ShowScore(g, st, top + i);
+      } else {
+        ShowNote(g, st, top + i);
+      }
+      st.LastHighlighted = e;
+      g.screen.SetColor(15, 1);
+      ShowListEntry(g, e.empty() ? std::string(Globals::PanelWidth, ' ') : e, i + 1, kListCol);
+    } else {
+      g.screen.SetColor(7, 0);
+      ShowListEntry(g, e, i + 1, kListCol);
+    }
+  }
+}
+
+}  // namespace
 
 void RunSearchWindow(Globals& g, EditorState& st) {
   Screen& s = g.screen;
@@ -207,21 +293,7 @@ void RunSearchWindow(Globals& g, EditorState& st) {
       top = 0;
       row = 1;
     }
-    for (int i = 1; i <= kRows && top + i <= count; ++i) {
-      std::string e = entry(top + i);
-      if (i == row) {
-        if (st.WindowNotes.empty())
-          ShowEntryInfo(g, e, st.PatternLength);
-        else
-          ShowNote(g, st, top + i);
-        st.LastHighlighted = e;
-        s.SetColor(15, 1);
-        ShowListEntry(g, e.empty() ? std::string(Globals::PanelWidth, ' ') : e, i + 1, kListCol);
-      } else {
-        s.SetColor(7, 0);
-        ShowListEntry(g, e, i + 1, kListCol);
-      }
-    }
+    DrawWindowPage(g, st, top, row);
     const KeyCode k = GetKey(g);
     if (k == Key::Up || k == '8') {
       --row;
@@ -286,6 +358,7 @@ void ShowNotedList(Globals& g, EditorState& st, const std::vector<std::string>& 
                    std::vector<WindowNote> notes, bool movesCursor) {
   if (!g.Frame.Tables) return;
   st.WindowCount = std::min(static_cast<int>(words.size()), kWindowMax);
+  st.WindowScores.clear();
   notes.resize(static_cast<size_t>(st.WindowCount));
   st.WindowNotes = std::move(notes);
   st.WindowMovesCursor = movesCursor;
@@ -305,6 +378,8 @@ void SearchSlot(Globals& g, EditorState& st) {
   ShowCursor(g, st.CursorRow, st.CursorCol, st.CursorDir);
   st.PatternLength = static_cast<int>(st.SearchPattern.size());
   st.WindowCount = kSlotFoundNothing;
+  st.WindowScores.clear();
+  st.BelowMinimum = 0;
   int found = 0;
   if (st.PatternLength >= SlotLengthMin(g) && st.PatternLength <= SlotLengthMax(g)) {
     struct Wide {
@@ -312,13 +387,18 @@ void SearchSlot(Globals& g, EditorState& st) {
       ~Wide() { g.WideListLengths = false; }
     } wide{g};
     g.WideListLengths = CompactFrame(g);
-    ScanPattern(g, st.PatternLength, st.SearchPattern, false, found);
+    if (g.Frame.FillMinScore >= 0 || CompactFrame(g))
+      found = SteeredScan(g, st, g.Frame.FillMinScore);
+    else
+      ScanPattern(g, st.PatternLength, st.SearchPattern, false, found);
   }
   ShowSearchResults(g, st, found);
 }
 
 void LoadResultFile(Globals& g, EditorState& st) {
   st.PatternLength = 0;
+  st.WindowScores.clear();
+  st.BelowMinimum = 0;
   ClearStatusLine(g);
   g.FileName = LineInput(g, "Give name of file to retrieve (DO NOT include extension .SEQ) ");
   if (g.FileName.empty()) return;

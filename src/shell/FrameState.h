@@ -49,8 +49,8 @@ struct FrameGlobals {
   }
   int FrameSize = 0;
   std::unique_ptr<FrameTables> Tables;
-  // The lowest score a word needs for F9, F2 and F12, set by Shift+F9 and kept for the run;
-  // -1: the vocabulary's default.
+  // The lowest score a word needs for F9, F2, F12 and the slot search, set by Shift+F9 and kept
+  // for the run; -1: the vocabulary's default (the slot search then takes every word).
   int FillMinScore = -1;
   // Kept in the side file: the frame's credits and its circled cells (row, column from 1).
   puzzle::Credits Credits;

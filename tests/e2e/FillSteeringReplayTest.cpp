@@ -129,8 +129,8 @@ TEST(FillSteeringReplay, ShiftF9SetsTheMinimumForF2AndF9) {
       "<Shift+F9><BkSp><BkSp>0<Enter><F9><snap>";    // 4: at 0 it fills
   ReplayRun r = Replay(dir, keys);
   ASSERT_EQ(r.status, 0) << ReadFile(dir / "stderr.txt");
-  EXPECT_EQ(Trimmed(r.Snap(0)[24]), "Minimum score for F9, F2 and F12, 0 to 100: 30");
-  EXPECT_EQ(Trimmed(r.Snap(1)[24]), "Minimum score 70 for F9, F2 and F12");
+  EXPECT_EQ(Trimmed(r.Snap(0)[24]), "Minimum score for F9, F2, F12 and /, 0 to 100: 30");
+  EXPECT_EQ(Trimmed(r.Snap(1)[24]), "Minimum score 70 for F9, F2, F12 and /");
   EXPECT_EQ(Trimmed(r.Snap(2)[24]), "6 slots are dead");
   EXPECT_EQ(Trimmed(r.Snap(3)[24]), "No fill: 1 across has no word; fills at minimum 10");
   EXPECT_EQ(Trimmed(r.Snap(4)[24]).substr(0, 16), "Filled: 6 words,");
@@ -210,6 +210,33 @@ TEST(FillSteeringReplay, CtrlNAndCtrlDSpareTheLettersOfThemeEntries) {
   EXPECT_EQ(FramePart(r.Snap(4)[5], 6), other) << r.Snap(4)[5];
   // Its crossings were placed by the fill: the theme entry's own cells all go.
   EXPECT_EQ(FramePart(r.Snap(5)[1], 6), "→ │ │ ") << r.Snap(5)[1];
+}
+
+// The slot search follows the minimum of Shift+F9: ABCE (20) leaves the window, and ABCD, stored
+// twice (the second as a foreign word), shows once; row 25 gives the score. Without a minimum
+// chosen, the window lists every stored word, as it always did.
+TEST(FillSteeringReplay, TheSlotSearchFollowsTheSettersMinimum) {
+  TempDir dir;
+  DataFolder data(dir);
+  ScoredList(dir, 4, {{"abcd", 90}, {"abCd", 80}, {"abce", 20}, {"abcf", 60}});
+  WriteFile(dir / "SS.GRD", Lines({"    ++", "++++++", "++++++", "++++++", "++++++", "++++++"}));
+  const std::string keys =
+      "F<Down><Enter>SS<Enter>"
+      "AB/<snap><Esc>"                                           // 0: every stored word
+      "<Shift+F9><BkSp><BkSp>50<Enter>/<snap><Down><snap><Esc>"  // 1, 2: at 50
+      "<Shift+F9><BkSp><BkSp>95<Enter>/<snap>";                  // 3: none scores 95
+  ReplayRun r = Replay(dir, keys);
+  ASSERT_EQ(r.status, 0) << ReadFile(dir / "stderr.txt");
+  const auto plain = r.Snap(0);
+  const std::vector<std::string> all = {"ABCD", "ABCD", "ABCE", "ABCF"};
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(ListPart(plain[1 + i]), all[i]) << i;
+  const auto steered = r.Snap(1);
+  EXPECT_EQ(ListPart(steered[1]), "ABCD");
+  EXPECT_EQ(ListPart(steered[2]), "ABCF");
+  EXPECT_EQ(ListPart(steered[3]), "");
+  EXPECT_EQ(Trimmed(Cols(steered[24], 48, 71)), "score 90, minimum 50");
+  EXPECT_EQ(Trimmed(Cols(r.Snap(2)[24], 48, 71)), "score 60, minimum 50");
+  EXPECT_EQ(Trimmed(Cols(r.Snap(3)[23], 2, 32)), " No word scores 95 or more");
 }
 
 // F2 follows the fill's stem rule: with COIN typed, a slot where only COINS fits is dead, and

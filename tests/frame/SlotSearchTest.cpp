@@ -3,6 +3,7 @@
 #include "frame/FrameEditor.h"
 #include "frame/FrameFixture.h"
 #include "frame/SlotSearch.h"
+#include "wordlists/Scores.h"
 
 namespace gridel::test {
 namespace {
@@ -169,6 +170,47 @@ TEST(SlotSearch, PatternFindsOnlyMatchingWordsAndFillsTheSlot) {
   EXPECT_EQ(e.w.g.screen.Row(), 2);
   EXPECT_EQ(e.w.g.screen.Col(), 35);
   EXPECT_EQ(e.w.Text(2, 35, 9), "C" + box::V + "A" + box::V + "T" + box::V + "E" + box::V + "R");
+}
+
+TEST(SlotSearch, TheSettersMinimumLeavesOutWeakWordsAndSpellsEachWordOnce) {
+  // C.T.. again. Without a minimum chosen the window lists every stored word that fits, as it
+  // always did, CATCH twice among them; with one, the words under it go, each spelling once,
+  // and row 25 gives the highlighted word's score.
+  const struct {
+    const char* what;
+    int minimum;  // -1: none chosen
+    std::vector<std::string> shown;
+    std::string score;  // row 25 beside the first word
+    std::string row24;
+  } cases[] = {
+      {"none chosen", -1, {"CATCH", "CATER", "CATCH", "CUTIE"}, "", ""},
+      {"0", 0, {"CATCH", "CATER", "CUTIE"}, "score 30, minimum 0", ""},
+      {"40: the second CATCH is the first kept",
+       40,
+       {"CATER", "CATCH", "CUTIE"},
+       "score 60, minimum 40",
+       ""},
+      {"95: none", 95, {}, "", " No word scores 95 or more "},
+  };
+  for (const auto& k : cases) {
+    Editor e(kSlot + "/<snap><Esc>", [&](World& w) {
+      const std::vector<std::string> words = {"catch", "cater", "caTch", "cuTie", "baton"};
+      w.WordList(5, words);
+      const std::string list = ReadFile(w.words() / "5LETTER.WLF");
+      WriteFile(w.words() / "5LETTER.SCO", MakeScoreFile(list, {30, 60, 80, 90, 90}));
+      w.g.Frame.FillMinScore = k.minimum;
+    });
+    ASSERT_TRUE(e.exhausted) << k.what;
+    if (k.shown.empty()) {
+      EXPECT_EQ(e.w.Text(24, 2, static_cast<int>(k.row24.size())), k.row24) << k.what;
+      continue;
+    }
+    const Screen& s = e.w.snaps[0];
+    for (size_t i = 0; i <= k.shown.size(); ++i)
+      EXPECT_EQ(ListRow(s, 2 + static_cast<int>(i)), i < k.shown.size() ? k.shown[i] : "")
+          << k.what << " " << i;
+    EXPECT_EQ(RTrim(s.Text(25, 48, 24)), k.score) << k.what;
+  }
 }
 
 TEST(SlotSearch, TabCopiesIntoTheSlotAtTheCursorWhenTheWordFits) {
