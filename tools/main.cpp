@@ -133,6 +133,13 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage("no command");
   const std::string cmd = args[0];
   args.erase(args.begin());
+  // "expand --help" asks for the help, not for a word-list file of that name.
+  const bool help = std::any_of(args.begin(), args.end(),
+                                [](const std::string& a) { return a == "--help" || a == "-h"; });
+  if (help && (cmd == "build" || cmd == "expand" || cmd == "stats")) {
+    std::cout << kUsage;
+    return 0;
+  }
   try {
     if (cmd == "build") return RunBuild(args);
     if (cmd == "expand") {

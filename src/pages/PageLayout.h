@@ -4,8 +4,9 @@
 // foot, all on one page. The grid is made as large as the clues leave room for, trying clue
 // sizes from 9.5 pt down to 8 pt and three to five columns; the first clue size at which the
 // grid takes at least half the text width wins, with the largest grid it allows. When no size
-// gets there (a 21 x 21 with its 140 clues), the grid has the first page to itself and the
-// clues follow on the next, as many pages as they need. The solution is a page of its own.
+// gets there (a 21 x 21 whose 140 clues are of a newspaper's length), the grid has the first page
+// to itself and the clues follow on the next, as many pages as they need. The solution is a page of
+// its own.
 #include <string>
 
 #include "formats/PageRequest.h"

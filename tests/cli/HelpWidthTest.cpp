@@ -43,7 +43,7 @@ TEST(HelpWidth, EveryHelpLineFitsEightyColumns) {
   // The word-list builder's too, which gridel names when a verb is mistyped for it.
   const std::string tool =
       (fs::path(GRIDEL_BINARY).parent_path() / "tools" / "gridel-wordlists").string();
-  for (const char* args : {"--help", "help"})
+  for (const char* args : {"--help", "help", "build --help", "expand --help", "stats -h"})
     CheckLines({"gridel-wordlists", args}, RunCommandLine(dir, Quoted(tool) + " " + args));
 }
 

@@ -281,9 +281,8 @@ TEST(NewspaperPage, EnumerationOfEachClue) {
   EXPECT_TRUE(formats::ShowsEnumerations(checked, EnumerationRule::Auto));
 }
 
-// A 21 x 21 of 136 clues: the grid as large as the page holds it on the first page, every clue
-// on the second.
-TEST(NewspaperPage, TwentyOneByTwentyOneTakesAPageForItsClues) {
+// A 21 x 21 of 136 clues, each clue's text from texts in turn.
+formats::Puzzle Sunday(const std::vector<std::string>& texts) {
   std::vector<std::string> grid(21, std::string(21, 'A'));
   for (int r = 0; r < 21; ++r)
     for (int c = 0; c < 21; ++c)
@@ -310,10 +309,17 @@ TEST(NewspaperPage, TwentyOneByTwentyOneTakesAPageForItsClues) {
         (a ? p.across : p.down).push_back({{number, r + 1, c + 1, length, a}, ""});
       }
     }
-  const std::vector<std::string> texts = NewspaperClues(p.across.size() + p.down.size());
   size_t i = 0;
   for (auto* list : {&p.across, &p.down})
-    for (Clue& c : *list) c.text = texts[i++];
+    for (Clue& c : *list) c.text = texts[i++ % texts.size()];
+  return p;
+}
+
+// Its clues of a newspaper's length: the grid as large as the page holds it on the first page,
+// every clue on the second.
+TEST(NewspaperPage, TwentyOneByTwentyOneTakesAPageForItsClues) {
+  const formats::Puzzle p = Sunday(NewspaperClues(136));
+  const size_t i = p.across.size() + p.down.size();
   ASSERT_EQ(i, 136u);
   for (const formats::Paper paper : {formats::Paper::A4, formats::Paper::Letter}) {
     formats::LayoutMeasures m;
@@ -327,6 +333,22 @@ TEST(NewspaperPage, TwentyOneByTwentyOneTakesAPageForItsClues) {
     for (const formats::TextBlock& t : d.pages[1].texts) onSecond += t.role == "clue";
     EXPECT_EQ(onFirst, 0u);
     EXPECT_EQ(onSecond, i);
+  }
+}
+
+// Short clues fit beside and under a 21 x 21 at half the page's width: one page holds it all.
+TEST(NewspaperPage, TwentyOneByTwentyOneWithShortCluesIsOnePage) {
+  const formats::Puzzle p = Sunday({"Cue", "Tip", "Hint"});
+  for (const formats::Paper paper : {formats::Paper::A4, formats::Paper::Letter}) {
+    formats::LayoutMeasures m;
+    const formats::Drawing d =
+        formats::LayOutPages(p, {false, paper, EnumerationRule::Auto}, formats::CairoMeasure(), &m);
+    ASSERT_EQ(d.pages.size(), 1u);
+    EXPECT_EQ(m.cluePages, 1);
+    EXPECT_GE(m.gridWidth, m.textWidth / 2 - 0.01);
+    size_t clues = 0;
+    for (const formats::TextBlock& t : d.pages[0].texts) clues += t.role == "clue";
+    EXPECT_EQ(clues, 136u);
   }
 }
 
