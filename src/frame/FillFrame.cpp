@@ -30,6 +30,11 @@ void Status(Globals& g, const std::string& text) {
   g.Working();
 }
 
+// "1 word", "78 words".
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 // "Filled: 78 words, lowest LATRIA 25; 3 theme entries kept".
 std::string FilledMessage(const fill::Grid& before, const fill::Grid& after,
                           const fill::WordIndex& index, int given) {
@@ -45,7 +50,7 @@ std::string FilledMessage(const fill::Grid& before, const fill::Grid& after,
       weakest = word;
     }
   }
-  std::string text = "Filled: " + std::to_string(words) + " words";
+  std::string text = "Filled: " + Count(words, "word", "words");
   if (!weakest.empty()) text += ", lowest " + weakest + " " + std::to_string(lowest);
   if (given > 0)
     text +=
@@ -135,8 +140,8 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
   opt.cancel = [&] { return g.frontend && g.frontend->EscapePressed(); };
   opt.progress = [&](const fill::Progress& p) {
     Status(g, "Filling the frame: " + std::to_string(p.slotsDecided) + " of " +
-                  std::to_string(p.slots) + " words placed, " + std::to_string(p.restarts) +
-                  " restarts   (Esc stops)");
+                  Count(p.slots, "word", "words") + " placed, " +
+                  Count(p.restarts, "restart", "restarts") + "   (Esc stops)");
   };
   opt.tryingMinimum = [&](int minimum) {
     Status(g, "No fill at minimum " + std::to_string(opt.minScore) + "; trying minimum " +

@@ -41,6 +41,14 @@ TEST(FillFrame, F9FillsTheOpenCellsAndCtrlZTakesTheFillBack) {
   EXPECT_EQ(w.snaps[2].CharAt(2, 35), ' ');
 }
 
+TEST(FillFrame, AFillOfOneWordSaysWord) {
+  const std::vector<std::string> rows = {"   +++", "++++++", "++++++",
+                                         "++++++", "++++++", "++++++"};
+  EditorRun e(kOpen + "<F9><snap>", [&](World& w) { WriteFrameAndWords(w, rows); });
+  ASSERT_TRUE(e.exhausted);
+  EXPECT_EQ(RTrim(e.w.snaps[0].RowBytes(25)).substr(0, 23), "Filled: 1 word, lowest ");
+}
+
 TEST(FillFrame, AFailedOrStoppedFillChangesNothingAndSaysWhy) {
   const struct {
     const char* what;
