@@ -15,8 +15,6 @@ void FrameEditor(Globals& g, KeyCode& key) {
   if (!g.Frame.Tables) g.Frame.Tables = std::make_unique<FrameTables>();
   EditorState st;
   if (!StartDialog(g, st)) return;
-  // The letters of a frame just opened are all the setter's.
-  g.Frame.FillPlaced = {};
   Screen& s = g.screen;
   s.SetColor(7, 0);
   s.Clear();

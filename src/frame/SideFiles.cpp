@@ -58,8 +58,10 @@ puzzle::Grid FrameGrid(const Globals& g) {
   for (int r = 1; r <= g.Frame.FrameSize; ++r) rows.push_back(FrameRowText(g, r, false));
   puzzle::Grid grid = puzzle::Grid::FromRows(rows);
   for (int r = 1; r <= g.Frame.FrameSize; ++r)
-    for (int c = 1; c <= g.Frame.FrameSize; ++c)
+    for (int c = 1; c <= g.Frame.FrameSize; ++c) {
       if (g.Frame.CircledAt(r, c) && !IsBlock(g, r, c)) grid.SetCircled(r, c, true);
+      if (g.Frame.PlacedByFill(r, c) && grid.IsLetter(r, c)) grid.SetFillPlaced(r, c, true);
+    }
   return grid;
 }
 
@@ -161,10 +163,12 @@ std::string ReadWhole(Globals& g, const std::string& name) {
   return bytes;
 }
 
-// Whether the puzzle holds what only a side file keeps: credits, circles, a clue longer than its
-// line, a clue written for another answer.
+// Whether the puzzle holds what only a side file keeps: credits, circles, the fill's letters, a
+// clue longer than its line, a clue written for another answer.
 bool BeyondTheFiles(const puzzle::Puzzle& p) {
-  if (!p.credits.Empty() || p.grid.AnyCircled() || !puzzle::CheckClues(p).Clean()) return true;
+  if (!p.credits.Empty() || p.grid.AnyCircled() || p.grid.AnyFillPlaced() ||
+      !puzzle::CheckClues(p).Clean())
+    return true;
   for (const auto* list : {&p.across, &p.down})
     for (const puzzle::Clue& c : *list)
       if (ToCp437(c.text).size() > static_cast<size_t>(puzzle::kClueLineText)) return true;
@@ -300,9 +304,11 @@ std::string ReadSideFile(Globals& g, bool puzzleMode) {
       base, side, [](const std::string& text) { return LineForm(ToCp437(text)); });
   g.Frame.Credits = m.puzzle.credits;
   for (int r = 1; r <= g.Frame.FrameSize; ++r)
-    for (int c = 1; c <= g.Frame.FrameSize; ++c)
+    for (int c = 1; c <= g.Frame.FrameSize; ++c) {
       g.Frame.Circled[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] =
           m.puzzle.grid.Circled(r, c);
+      g.Frame.PlacedByFill(r, c) = m.puzzle.grid.FillPlaced(r, c);
+    }
   std::vector<puzzle::Clue> clues = m.puzzle.across;
   clues.insert(clues.end(), m.puzzle.down.begin(), m.puzzle.down.end());
   if (n == 0 && !clues.empty() && !puzzleMode) {

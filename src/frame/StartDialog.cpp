@@ -131,6 +131,7 @@ bool StartDialog(Globals& g, EditorState& st) {
   // What the side file brought belongs to the frame before.
   g.Frame.Credits = {};
   g.Frame.Circled = {};
+  g.Frame.FillPlaced = {};
   if (g.Frame.Tables)
     for (ClueNote& note : g.Frame.Tables->ClueNotes) note = ClueNote{};
   s.SetColor(7, 0);

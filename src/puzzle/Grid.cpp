@@ -8,7 +8,8 @@ Grid::Grid(int rows, int cols)
     : rows_(rows),
       cols_(cols),
       cells_(static_cast<size_t>(rows * cols), kOpen),
-      circles_(static_cast<size_t>(rows * cols), 0) {}
+      circles_(static_cast<size_t>(rows * cols), 0),
+      placed_(static_cast<size_t>(rows * cols), 0) {}
 
 Grid Grid::FromRows(const std::vector<std::string>& rows) {
   Grid g(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows[0].size()));
@@ -23,6 +24,10 @@ Grid Grid::FromRows(const std::vector<std::string>& rows) {
 
 bool Grid::AnyCircled() const {
   return std::any_of(circles_.begin(), circles_.end(), [](std::uint8_t f) { return f != 0; });
+}
+
+bool Grid::AnyFillPlaced() const {
+  return std::any_of(placed_.begin(), placed_.end(), [](std::uint8_t f) { return f != 0; });
 }
 
 std::string Grid::Row(int r) const {

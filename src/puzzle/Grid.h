@@ -1,5 +1,6 @@
 #pragma once
-// The cells of a crossword: blocks, open cells and letters, and which cells are circled. Rows
+// The cells of a crossword: blocks, open cells and letters, which cells are circled, and which
+// letters the grid filler placed. Rows
 // and columns count from 1, as the frame program and GRIDEL's files count them.
 #include <cstdint>
 #include <string>
@@ -35,6 +36,11 @@ class Grid {
   void SetCircled(int r, int c, bool on) { circles_[Index(r, c)] = on ? 1 : 0; }
   bool AnyCircled() const;
 
+  // A letter the grid filler placed, not the setter.
+  bool FillPlaced(int r, int c) const { return placed_[Index(r, c)] != 0; }
+  void SetFillPlaced(int r, int c, bool on) { placed_[Index(r, c)] = on ? 1 : 0; }
+  bool AnyFillPlaced() const;
+
   // Row r as a string of its cells.
   std::string Row(int r) const;
   std::vector<std::string> RowTexts() const;
@@ -49,6 +55,7 @@ class Grid {
   int cols_ = 0;
   std::vector<char> cells_;
   std::vector<std::uint8_t> circles_;
+  std::vector<std::uint8_t> placed_;
 };
 
 }  // namespace gridel::puzzle

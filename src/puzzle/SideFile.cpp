@@ -55,17 +55,24 @@ Grid ReadRows(const json& doc) {
   return Grid::FromRows(texts);
 }
 
-void ReadCircles(const json& doc, Grid& g) {
-  for (const json& cell : Field(doc, "circles", json::value_t::array)) {
+// A list of [row, column] cells, each inside the grid: what "circles" and "filled" hold.
+template <class Mark>
+void ReadCells(const json& doc, const char* name, const char* what, Grid& g, Mark mark) {
+  for (const json& cell : Field(doc, name, json::value_t::array)) {
     if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() ||
         !cell[1].is_number_integer())
-      throw SideFileError("a circle is not [row, column]");
+      throw SideFileError(std::string("a ") + what + " is not [row, column]");
     const int r = cell[0].get<int>(), c = cell[1].get<int>();
     if (!g.Inside(r, c))
-      throw SideFileError("the circle [" + std::to_string(r) + ", " + std::to_string(c) +
-                          "] lies outside the grid");
-    g.SetCircled(r, c, true);
+      throw SideFileError(std::string("the ") + what + " [" + std::to_string(r) + ", " +
+                          std::to_string(c) + "] lies outside the grid");
+    mark(r, c);
   }
+}
+
+void ReadCircles(const json& doc, Grid& g) {
+  ReadCells(doc, "circles", "circle", g, [&](int r, int c) { g.SetCircled(r, c, true); });
+  ReadCells(doc, "filled", "filled cell", g, [&](int r, int c) { g.SetFillPlaced(r, c, true); });
 }
 
 void ReadClues(const json& doc, Puzzle& p) {
@@ -92,21 +99,25 @@ void ReadClues(const json& doc, Puzzle& p) {
 }  // namespace
 
 std::string EncodeSideFile(const Puzzle& p) {
-  json circles = json::array();
+  json circles = json::array(), filled = json::array();
   for (int r = 1; r <= p.grid.Rows(); ++r)
-    for (int c = 1; c <= p.grid.Cols(); ++c)
+    for (int c = 1; c <= p.grid.Cols(); ++c) {
       if (p.grid.Circled(r, c)) circles.push_back({r, c});
+      if (p.grid.FillPlaced(r, c)) filled.push_back({r, c});
+    }
   json clues = json::array();
   for (const auto* list : {&p.across, &p.down})
     for (const Clue& c : *list) clues.push_back(ClueJson(c));
-  const json doc = {{"gridel", kVersion},
-                    {"rows", p.grid.RowTexts()},
-                    {"title", p.credits.title},
-                    {"author", p.credits.author},
-                    {"copyright", p.credits.copyright},
-                    {"notes", p.credits.notes},
-                    {"circles", circles},
-                    {"clues", clues}};
+  json doc = {{"gridel", kVersion},
+              {"rows", p.grid.RowTexts()},
+              {"title", p.credits.title},
+              {"author", p.credits.author},
+              {"copyright", p.credits.copyright},
+              {"notes", p.credits.notes},
+              {"circles", circles},
+              {"clues", clues}};
+  // Side files of frames never filled stay as they were.
+  if (!filled.empty()) doc["filled"] = filled;
   // Text that is not UTF-8 is replaced, never refused: the side file must always be written.
   return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -144,8 +155,13 @@ Merged MergeSideFile(const Puzzle& base, const Puzzle& side, const PuzzleFileFor
   Puzzle& p = m.puzzle;
   p.credits = side.credits;
   for (int r = 1; r <= std::min(p.grid.Rows(), side.grid.Rows()); ++r)
-    for (int c = 1; c <= std::min(p.grid.Cols(), side.grid.Cols()); ++c)
+    for (int c = 1; c <= std::min(p.grid.Cols(), side.grid.Cols()); ++c) {
       if (side.grid.Circled(r, c) && p.grid.At(r, c) != kBlock) p.grid.SetCircled(r, c, true);
+      // A letter changed since the fill placed it is the setter's.
+      if (side.grid.FillPlaced(r, c) && p.grid.IsLetter(r, c) &&
+          p.grid.At(r, c) == side.grid.At(r, c))
+        p.grid.SetFillPlaced(r, c, true);
+    }
   if (base.across.empty() && base.down.empty()) {
     if (SameBlocks(base.grid, side.grid)) {
       const Puzzle placed = Renumbered(

@@ -8,6 +8,7 @@
 //    "rows": ["CAT+", ...],               the grid: letters, "+" blocks, " " open cells
 //    "title": "", "author": "", "copyright": "", "notes": "",
 //    "circles": [[1, 2], ...],            circled cells, row and column from 1
+//    "filled": [[1, 3], ...],             letters the grid filler placed (only when there are)
 //    "clues": [{"number": 1, "direction": "across", "row": 1, "col": 1,
 //               "text": "the whole clue", "answer": "CAT"}, ...]}
 //

@@ -60,7 +60,7 @@ struct FrameGlobals {
   }
   // Cells whose letter the fill (F9) placed, as against the setter's own (typed, from the search
   // window, read from a file). Set by F9, cleared by PutCell and ClearCell, carried by undo and
-  // redo; reset on each visit. Kept for the session only: no frame file holds it.
+  // redo; kept in the side file NAME.GRX beside the frame file.
   std::array<std::array<bool, 29>, 29> FillPlaced{};
   bool& PlacedByFill(int r, int c) {
     return FillPlaced.at(static_cast<size_t>(r - 1)).at(static_cast<size_t>(c - 1));

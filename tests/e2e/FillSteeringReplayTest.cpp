@@ -4,6 +4,7 @@
 // (Ctrl+D) and undone, and the viable words of a slot (F12).
 #include <cstdlib>
 
+#include "puzzle/SideFile.h"
 #include "support/TestKit.h"
 #include "wordlists/Scores.h"
 
@@ -210,6 +211,26 @@ TEST(FillSteeringReplay, CtrlNAndCtrlDSpareTheLettersOfThemeEntries) {
   EXPECT_EQ(FramePart(r.Snap(4)[5], 6), other) << r.Snap(4)[5];
   // Its crossings were placed by the fill: the theme entry's own cells all go.
   EXPECT_EQ(FramePart(r.Snap(5)[1], 6), "→ │ │ ") << r.Snap(5)[1];
+}
+
+// The fill's letters are kept in the side file: a frame filled, saved and opened again still
+// tells them from the setter's, so Ctrl+D empties a word of the fill whole.
+TEST(FillSteeringReplay, TheFillsLettersAreKnownAfterASaveAndAnotherVisit) {
+  TempDir dir;
+  DataFolder data(dir);
+  Corner(dir);
+  ASSERT_EQ(Replay(dir, "F<Down><Enter>SQ<Enter>CAT<F9><F7>SQ<Enter><Esc>Y<Esc>X").status, 0)
+      << ReadFile(dir / "stderr.txt");
+  ASSERT_TRUE(fs::exists(dir / "SQ.GRX"));
+  const puzzle::Puzzle side = puzzle::DecodeSideFile(ReadFile(dir / "SQ.GRX"));
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(side.grid.FillPlaced(r, c), r > 1) << r << "," << c;
+  ReplayRun again = Replay(dir, "F<Down><Enter>SQ<Enter><Down><Down><Ctrl+D><snap>");
+  ASSERT_EQ(again.status, 0) << ReadFile(dir / "stderr.txt");
+  const auto emptied = again.Snap(0);
+  // Row 3 and its crossings are the fill's: all three letters go; CAT stays.
+  EXPECT_EQ(FramePart(emptied[1], 6), "│C│A│T") << emptied[1];
+  EXPECT_EQ(FramePart(emptied[5], 6), "→ │ │ ") << emptied[5];
 }
 
 // The slot search follows the minimum of Shift+F9: ABCE (20) leaves the window, and ABCD, stored

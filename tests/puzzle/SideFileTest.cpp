@@ -15,6 +15,8 @@ Puzzle Sample() {
                         {"Small", "Ann Setter", "(c) 2026", "Notes\nover lines"});
   p.grid.SetCircled(2, 3, true);
   p.grid.SetCircled(4, 4, true);
+  p.grid.SetFillPlaced(3, 1, true);
+  p.grid.SetFillPlaced(3, 2, true);
   return p;
 }
 
@@ -31,6 +33,23 @@ TEST(SideFile, APuzzleComesBackFromItsBytes) {
   EXPECT_EQ(back.down[0].slot.col, 3);
 }
 
+TEST(SideFile, TheFillsLettersAreKeptOnlyWhereTheyStillStand) {
+  // A side file of a frame never filled has no "filled" list at all.
+  Puzzle plain = Sample();
+  plain.grid = Grid::FromRows(plain.grid.RowTexts());
+  EXPECT_EQ(EncodeSideFile(plain).find("filled"), std::string::npos);
+  // Merged, a mark stays on a letter the frame still holds, not on one changed since.
+  const Puzzle side = DecodeSideFile(EncodeSideFile(Sample()));
+  Puzzle base = plain;
+  base.across.clear();
+  base.down.clear();
+  base.grid.Set(3, 2, 'I');
+  const Merged m = MergeSideFile(base, side, [](const std::string& t) { return t; });
+  EXPECT_TRUE(m.puzzle.grid.FillPlaced(3, 1));
+  EXPECT_FALSE(m.puzzle.grid.FillPlaced(3, 2));
+  EXPECT_FALSE(m.puzzle.grid.FillPlaced(1, 1));
+}
+
 TEST(SideFile, DamagedFilesAreRefusedSayingWhy) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{", "not JSON"},
@@ -39,6 +58,8 @@ TEST(SideFile, DamagedFilesAreRefusedSayingWhy) {
       {R"({"gridel": 1, "rows": ["ABC", "CD"]})", "not a square"},
       {R"({"gridel": 1, "rows": ["AB", "CD"], "title": 3})", "\"title\" is not a string"},
       {R"({"gridel": 1, "rows": ["AB", "CD"], "circles": [[3, 1]]})", "outside the grid"},
+      {R"({"gridel": 1, "rows": ["AB", "CD"], "filled": [[1, 9]]})", "outside the grid"},
+      {R"({"gridel": 1, "rows": ["AB", "CD"], "filled": [1]})", "not [row, column]"},
       {R"({"gridel": 1, "rows": ["AB", "CD"], "clues": [{"number": 1, "row": 1, "col": 1,
           "direction": "sideways"}]})",
        "direction \"sideways\""},
