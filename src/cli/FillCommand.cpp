@@ -302,7 +302,9 @@ int RunFill(const std::vector<std::string>& args, VerbIo& io) {
     err << "gridel fill: " << index.WordCount() << " words indexed in "
         << std::chrono::duration<double>(t1 - t0).count() * 1000 << " ms ("
         << index.MemoryBytes() / 1024 << " KiB); search " << r.seconds * 1000 << " ms, "
-        << r.choices << " choices, " << r.failures << " failures, " << r.restarts << " restarts\n";
+        << r.choices << (r.choices == 1 ? " choice, " : " choices, ") << r.failures
+        << (r.failures == 1 ? " failure, " : " failures, ") << r.restarts
+        << (r.restarts == 1 ? " restart\n" : " restarts\n");
   return Filled(q, *grid, index, r, *text, io);
 }
 
