@@ -388,10 +388,7 @@ std::vector<std::string> Search::Blamed(int s) {
 std::string Search::Explain(int s, bool proved, std::string* brief) {
   const Slot& g = geometry_[static_cast<size_t>(s)];
   const int fitting = Fitting(s);
-  if (fitting == 0) {
-    if (brief) *brief = SlotName(g) + " has no word";
-    return SlotName(g) + " has no word";
-  }
+  if (fitting == 0) return SlotName(g) + " has no word";
   std::vector<std::string> names = Blamed(s);
   if (proved) names.push_back("the rest of the grid");
   if (names.empty()) names.push_back("the other entries");

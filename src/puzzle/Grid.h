@@ -1,7 +1,7 @@
 #pragma once
 // The cells of a crossword: blocks, open cells and letters, which cells are circled, and which
-// letters the grid filler placed. Rows
-// and columns count from 1, as the frame program and GRIDEL's files count them.
+// letters the grid filler placed. Rows and columns count from 1, as the frame program and
+// GRIDEL's files count them.
 #include <cstdint>
 #include <string>
 #include <vector>

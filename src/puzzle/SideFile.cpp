@@ -70,7 +70,8 @@ void ReadCells(const json& doc, const char* name, const char* what, Grid& g, Mar
   }
 }
 
-void ReadCircles(const json& doc, Grid& g) {
+// The circled cells and the letters the fill placed.
+void ReadMarks(const json& doc, Grid& g) {
   ReadCells(doc, "circles", "circle", g, [&](int r, int c) { g.SetCircled(r, c, true); });
   ReadCells(doc, "filled", "filled cell", g, [&](int r, int c) { g.SetFillPlaced(r, c, true); });
 }
@@ -136,7 +137,7 @@ Puzzle DecodeSideFile(std::string_view bytes) {
   Puzzle p;
   p.grid = ReadRows(doc);
   p.credits = {Text(doc, "title"), Text(doc, "author"), Text(doc, "copyright"), Text(doc, "notes")};
-  ReadCircles(doc, p.grid);
+  ReadMarks(doc, p.grid);
   ReadClues(doc, p);
   return p;
 }
