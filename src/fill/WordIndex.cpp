@@ -98,10 +98,11 @@ void WordIndex::Finish() {
     L.bits.assign(static_cast<size_t>(n) * kLetters * L.blocks, 0);
     L.plural.resize(static_cast<size_t>(L.count));
     L.alphabetical.assign(static_cast<size_t>(L.count), 0);
-    // Within a score the words are in letter order, so merging the score groups' runs gives
-    // the whole in letter order; a sort is as plain and fast enough.
-    std::iota(L.alphabetical.begin(), L.alphabetical.end(), 0);
+    // The unique words are in letter order already: each one's place in the list is all the
+    // letter order needs.
+    std::vector<int> placeOf(count);
     for (int i = 0; i < L.count; ++i) {
+      placeOf[order[static_cast<size_t>(i)]] = i;
       const uint8_t* w = word(order[static_cast<size_t>(i)]);
       L.scores[static_cast<size_t>(i)] = pend.scores[order[static_cast<size_t>(i)]];
       L.plural[static_cast<size_t>(i)] = pend.plural[order[static_cast<size_t>(i)]];
@@ -110,10 +111,7 @@ void WordIndex::Finish() {
       for (int p = 0; p < n; ++p)
         L.bits[static_cast<size_t>(p * kLetters + w[p]) * L.blocks + i / 64] |= bit;
     }
-    std::sort(L.alphabetical.begin(), L.alphabetical.end(), [&](int a, int b) {
-      return std::memcmp(&L.letters[static_cast<size_t>(a) * n],
-                         &L.letters[static_cast<size_t>(b) * n], static_cast<size_t>(n)) < 0;
-    });
+    for (size_t j = 0; j < unique.size(); ++j) L.alphabetical[j] = placeOf[unique[j]];
     pend = {};
   }
 }

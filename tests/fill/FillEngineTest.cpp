@@ -221,6 +221,34 @@ Grid RandomGrid(std::mt19937& rng, int rows, int cols, double blocks, double fix
   return g;
 }
 
+// Words added in any order, repeats included: each is found once, at its highest score, and the
+// list runs from the highest score down; letter order holds across the score groups.
+TEST(FillEngine, TheIndexFindsEveryWordOnceAtItsHighestScore) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<Word> words = RandomWords(rng, 300, 6, "ABCDE");
+    std::shuffle(words.begin(), words.end(), rng);
+    std::map<std::string, int> best;
+    for (const Word& w : words) best[w.letters] = std::max(best[w.letters], w.score);
+    const WordIndex index = IndexOf(words);
+    ASSERT_EQ(index.WordCount(), best.size());
+    for (const auto& [letters, score] : best) {
+      const LengthList& L = index.List(static_cast<int>(letters.size()));
+      const int i = L.Find(letters);
+      ASSERT_GE(i, 0) << letters;
+      EXPECT_EQ(L.Word(i), letters);
+      EXPECT_EQ(index.ScoreOf(letters), score) << letters;
+    }
+    for (int n = 3; n <= 6; ++n) {
+      const LengthList& L = index.List(n);
+      EXPECT_TRUE(std::is_sorted(L.scores.rbegin(), L.scores.rend()));
+      for (size_t j = 1; j < L.alphabetical.size(); ++j)
+        EXPECT_LT(L.Word(L.alphabetical[j - 1]), L.Word(L.alphabetical[j]));
+      EXPECT_EQ(L.Find(std::string(static_cast<size_t>(n), 'Z')), -1);
+    }
+  }
+}
+
 TEST(FillEngine, RandomGridsKeepEveryRuleAndAgreeWithExhaustiveSearch) {
   std::mt19937 rng(20261222);
   int filled = 0, impossible = 0;
