@@ -21,10 +21,63 @@ constexpr double kRunGrowth = 1.5;
 constexpr double kValueNoise = 0.6;
 // Candidates weighed per choice at most (the best scored come first).
 constexpr int kMaxCandidates = 4000;
-// A domain of at most this many words per 64-bit block is walked word by word.
-constexpr int kSparseFactor = 3;
+// A domain of at most this many words per 64-bit block is walked word by word for the letters
+// it holds, and for the words ChooseWord counts; a denser one is read through the letters' rows.
+constexpr int kSparseFactor = 1;
+// Restrict reads the rows of the letters kept (or removed) unless the domain has fewer words
+// than an eighth of its blocks times those letters: a row's blocks go eight to a cache line.
+constexpr int kRowsPerWord = 8;
 // Crossings a reason names at most.
 constexpr int kReasonCrossings = 3;
+
+// The loops over a domain's 64-bit blocks, where most of the search's time goes, are built for
+// the baseline processor and for newer ones (a popcount instruction, wider registers); the
+// loader picks one when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+#define GRIDEL_BLOCKS __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
+#else
+#define GRIDEL_BLOCKS
+#endif
+
+GRIDEL_BLOCKS int CountBits(const uint64_t* d, int lo, int hi) {
+  int n = 0;
+  for (int b = lo; b <= hi; ++b) n += std::popcount(d[b]);
+  return n;
+}
+
+GRIDEL_BLOCKS int CountCommon(const uint64_t* d, const uint64_t* bits, int lo, int hi) {
+  int n = 0;
+  for (int b = lo; b <= hi; ++b) n += std::popcount(d[b] & bits[b]);
+  return n;
+}
+
+// Whether d and bits share a bit in blocks lo..hi: eight blocks at a time, which the compiler
+// can do in wide registers, stopping at the first eight that share one.
+GRIDEL_BLOCKS bool AnyCommon(const uint64_t* d, const uint64_t* bits, int lo, int hi) {
+  int b = lo;
+  for (; b + 8 <= hi + 1; b += 8) {
+    uint64_t acc = 0;
+    for (int i = 0; i < 8; ++i) acc |= d[b + i] & bits[b + i];
+    if (acc) return true;
+  }
+  for (; b <= hi; ++b)
+    if (d[b] & bits[b]) return true;
+  return false;
+}
+
+// Keeps in d (blocks lo..hi) the words in any of the k rows, or with drop those in none of
+// them; returns the words left.
+GRIDEL_BLOCKS int KeepRows(uint64_t* d, const uint64_t* const* rows, int k, bool drop, int lo,
+                           int hi) {
+  int n = 0;
+  for (int b = lo; b <= hi; ++b) {
+    uint64_t acc = 0;
+    for (int i = 0; i < k; ++i) acc |= rows[i][b];
+    d[b] &= drop ? ~acc : acc;
+    n += std::popcount(d[b]);
+  }
+  return n;
+}
 
 struct Crossing {
   int cell = -1;   // index into the masks
@@ -104,6 +157,7 @@ class Search {
   std::vector<std::string> Blamed(int s);
   void SaveDomain(int s);
   void SetMask(int cell, uint32_t m);
+  void Trim(int s);
   void Recount(int s);
   uint32_t Support(int s, int p, uint32_t within);
   bool Restrict(int t, int q, uint32_t keep, uint32_t removed);
@@ -421,17 +475,17 @@ void Search::SetMask(int cell, uint32_t m) {
   masks_[static_cast<size_t>(cell)] = m;
 }
 
-void Search::Recount(int s) {
+void Search::Trim(int s) {
   SlotState& st = S(s);
   const uint64_t* d = Dom(s);
-  int lo = st.lo, hi = st.hi;
-  while (lo <= hi && d[lo] == 0) ++lo;
-  while (hi >= lo && d[hi] == 0) --hi;
-  int size = 0;
-  for (int b = lo; b <= hi; ++b) size += std::popcount(d[b]);
-  st.lo = lo;
-  st.hi = hi;
-  st.size = size;
+  while (st.lo <= st.hi && d[st.lo] == 0) ++st.lo;
+  while (st.hi >= st.lo && d[st.hi] == 0) --st.hi;
+}
+
+void Search::Recount(int s) {
+  Trim(s);
+  SlotState& st = S(s);
+  st.size = CountBits(Dom(s), st.lo, st.hi);
 }
 
 // The letters at position p of the slot's candidates (all of them lie within "within").
@@ -451,12 +505,7 @@ uint32_t Search::Support(int s, int p, uint32_t within) {
   }
   for (uint32_t m = within; m; m &= m - 1) {
     const int letter = std::countr_zero(m);
-    const uint64_t* bits = L.Bits(p, letter);
-    for (int b = st.lo; b <= st.hi; ++b)
-      if (d[b] & bits[b]) {
-        found |= 1u << letter;
-        break;
-      }
+    if (AnyCommon(d, L.Bits(p, letter), st.lo, st.hi)) found |= 1u << letter;
   }
   return found;
 }
@@ -470,25 +519,23 @@ bool Search::Restrict(int t, int q, uint32_t keep, uint32_t removed) {
   uint64_t* d = Dom(t);
   const int before = st.size;
   const int range = st.hi - st.lo + 1;
-  if (st.size <= kSparseFactor * range) {
+  const int letters = std::min(std::popcount(keep), std::popcount(removed));
+  if (st.size * kRowsPerWord <= range * letters) {
     for (int b = st.lo; b <= st.hi; ++b)
       for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
         if (!(keep >> L.Letter(b * 64 + bit, q) & 1)) d[b] &= ~(uint64_t{1} << bit);
       }
+    Recount(t);
   } else {
-    const bool byRemoved = std::popcount(removed) <= std::popcount(keep);
+    const bool byRemoved = std::popcount(removed) <= std::popcount(keep);  // the fewer rows
     const uint64_t* rows[kLetters];
     int k = 0;
     for (uint32_t m = byRemoved ? removed : keep; m; m &= m - 1)
       rows[k++] = L.Bits(q, std::countr_zero(m));
-    for (int b = st.lo; b <= st.hi; ++b) {
-      uint64_t acc = 0;
-      for (int i = 0; i < k; ++i) acc |= rows[i][b];
-      d[b] &= byRemoved ? ~acc : acc;
-    }
+    st.size = KeepRows(d, rows, k, byRemoved, st.lo, st.hi);
+    Trim(t);
   }
-  Recount(t);
   return st.size != before;
 }
 
@@ -679,10 +726,7 @@ int Search::ChooseWord(int s) {
     } else {
       for (uint32_t m = masks_[static_cast<size_t>(x.cell)]; m; m &= m - 1) {
         const int letter = std::countr_zero(m);
-        const uint64_t* bits = T.Bits(x.otherPos, letter);
-        int n = 0;
-        for (int b = t.lo; b <= t.hi; ++b) n += std::popcount(d[b] & bits[b]);
-        c[letter] = n;
+        c[letter] = CountCommon(d, T.Bits(x.otherPos, letter), t.lo, t.hi);
       }
     }
     for (int l = 0; l < kLetters; ++l) c[l] = c[l] > 0 ? std::log2(c[l]) : -1e9;
