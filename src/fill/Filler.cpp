@@ -69,11 +69,22 @@ GRIDEL_BLOCKS bool AnyCommon(const uint64_t* d, const uint64_t* bits, int lo, in
 // them; returns the words left.
 GRIDEL_BLOCKS int KeepRows(uint64_t* d, const uint64_t* const* rows, int k, bool drop, int lo,
                            int hi) {
-  int n = 0;
-  for (int b = lo; b <= hi; ++b) {
+  const uint64_t flip = drop ? ~uint64_t{0} : 0;
+  int n = 0, b = lo;
+  // Eight blocks at a time, row after row, so that the compiler can use wide registers.
+  for (; b + 8 <= hi + 1; b += 8) {
+    uint64_t acc[8] = {};
+    for (int i = 0; i < k; ++i)
+      for (int j = 0; j < 8; ++j) acc[j] |= rows[i][b + j];
+    for (int j = 0; j < 8; ++j) {
+      d[b + j] &= acc[j] ^ flip;
+      n += std::popcount(d[b + j]);
+    }
+  }
+  for (; b <= hi; ++b) {
     uint64_t acc = 0;
     for (int i = 0; i < k; ++i) acc |= rows[i][b];
-    d[b] &= drop ? ~acc : acc;
+    d[b] &= acc ^ flip;
     n += std::popcount(d[b]);
   }
   return n;
