@@ -51,18 +51,23 @@ GRIDEL_BLOCKS int CountCommon(const uint64_t* d, const uint64_t* bits, int lo, i
   return n;
 }
 
-// Whether d and bits share a bit in blocks lo..hi: eight blocks at a time, which the compiler
-// can do in wide registers, stopping at the first eight that share one.
-GRIDEL_BLOCKS bool AnyCommon(const uint64_t* d, const uint64_t* bits, int lo, int hi) {
-  int b = lo;
-  for (; b + 8 <= hi + 1; b += 8) {
+// The letters of within whose rows (the first at rows, one every stride) share a bit with d in
+// blocks lo..hi: eight blocks at a time, which the compiler can do in wide registers, stopping
+// at the first eight that share one.
+GRIDEL_BLOCKS uint32_t LettersIn(const uint64_t* d, const uint64_t* rows, size_t stride,
+                                 uint32_t within, int lo, int hi) {
+  uint32_t found = 0;
+  for (uint32_t m = within; m; m &= m - 1) {
+    const int letter = std::countr_zero(m);
+    const uint64_t* bits = rows + static_cast<size_t>(letter) * stride;
     uint64_t acc = 0;
-    for (int i = 0; i < 8; ++i) acc |= d[b + i] & bits[b + i];
-    if (acc) return true;
+    int b = lo;
+    for (; b + 8 <= hi + 1 && !acc; b += 8)
+      for (int i = 0; i < 8; ++i) acc |= d[b + i] & bits[b + i];
+    for (; b <= hi && !acc; ++b) acc = d[b] & bits[b];
+    if (acc) found |= 1u << letter;
   }
-  for (; b <= hi; ++b)
-    if (d[b] & bits[b]) return true;
-  return false;
+  return found;
 }
 
 // Keeps in d (blocks lo..hi) the words in any of the k rows, or with drop those in none of
@@ -514,11 +519,7 @@ uint32_t Search::Support(int s, int p, uint32_t within) {
       }
     return found;
   }
-  for (uint32_t m = within; m; m &= m - 1) {
-    const int letter = std::countr_zero(m);
-    if (AnyCommon(d, L.Bits(p, letter), st.lo, st.hi)) found |= 1u << letter;
-  }
-  return found;
+  return LettersIn(d, L.Bits(p, 0), static_cast<size_t>(L.blocks), within, st.lo, st.hi);
 }
 
 // Keeps the candidates whose letter at q is in keep (removed: the letters that went). True
