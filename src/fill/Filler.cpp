@@ -419,9 +419,7 @@ bool Search::Prepare(FillResult& r) {
 // The words of the slot's pattern at the minimum, before any crossing is looked at.
 int Search::Fitting(int s) const {
   const SlotState& st = slots_[static_cast<size_t>(s)];
-  int n = 0;
-  for (int b = 0; b < st.list->blocks; ++b) n += std::popcount(initial_[st.domOffset + b]);
-  return n;
+  return CountBits(initial_.data() + st.domOffset, 0, st.list->blocks - 1);
 }
 
 // The open crossings that rule the most of the slot's words out on their own, most first; when
@@ -531,8 +529,10 @@ bool Search::Restrict(int t, int q, uint32_t keep, uint32_t removed) {
   uint64_t* d = Dom(t);
   const int before = st.size;
   const int range = st.hi - st.lo + 1;
-  const int letters = std::min(std::popcount(keep), std::popcount(removed));
-  if (st.size * kRowsPerWord <= range * letters) {
+  // The rows to read are those of the fewer letters, kept or removed.
+  const bool byRemoved = std::popcount(removed) <= std::popcount(keep);
+  const uint32_t rowLetters = byRemoved ? removed : keep;
+  if (st.size * kRowsPerWord <= range * std::popcount(rowLetters)) {
     for (int b = st.lo; b <= st.hi; ++b)
       for (uint64_t bits = d[b]; bits; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
@@ -540,11 +540,9 @@ bool Search::Restrict(int t, int q, uint32_t keep, uint32_t removed) {
       }
     Recount(t);
   } else {
-    const bool byRemoved = std::popcount(removed) <= std::popcount(keep);  // the fewer rows
     const uint64_t* rows[kLetters];
     int k = 0;
-    for (uint32_t m = byRemoved ? removed : keep; m; m &= m - 1)
-      rows[k++] = L.Bits(q, std::countr_zero(m));
+    for (uint32_t m = rowLetters; m; m &= m - 1) rows[k++] = L.Bits(q, std::countr_zero(m));
     st.size = KeepRows(d, rows, k, byRemoved, st.lo, st.hi);
     Trim(t);
   }

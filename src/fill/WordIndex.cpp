@@ -97,7 +97,7 @@ void WordIndex::Finish() {
     L.scores.resize(static_cast<size_t>(L.count));
     L.bits.assign(static_cast<size_t>(n) * kLetters * L.blocks, 0);
     L.plural.resize(static_cast<size_t>(L.count));
-    L.alphabetical.assign(static_cast<size_t>(L.count), 0);
+    L.alphabetical.resize(static_cast<size_t>(L.count));
     // The unique words are in letter order already: each one's place in the list is all the
     // letter order needs.
     std::vector<int> placeOf(count);
