@@ -29,7 +29,7 @@ constexpr double kDefaultTimeout = 60;
 
 std::string FillHelp() {
   return "Usage: gridel fill FILE [-o FILE [--force]] [--min-score N] [--seed N]\n"
-         "                   [--timeout SECONDS] [--count N]\n"
+         "                   [--timeout SECONDS] [--count N] [--searches N]\n"
          "                   [--words FILE | --wordlists DIR] [--stats] [--classes LIST]\n"
          "                   [--ban FILE] [--prefer FILE] [--allow-stems] [--report]\n"
          "                   [--suggest SLOT]\n"
@@ -63,6 +63,12 @@ std::string FillHelp() {
          "  --timeout SECONDS give up after this long (default " +
          std::to_string(static_cast<int>(kDefaultTimeout)) +
          ")\n"
+         "  --searches N      searches side by side, 1 to 16 (default " +
+         std::to_string(fill::kDefaultSearches) +
+         "): once the first\n"
+         "                    has failed 2000 times, others from other seeds join it,\n"
+         "                    each on a thread; the fill is the one found after the\n"
+         "                    fewest failures, so it does not depend on the machine\n"
          "  --count N         up to N different fills, an empty line between them; with -o\n"
          "                    the second goes to FILE-2, the third to FILE-3, ...\n"
          "  --words FILE      a plain word list instead of the vocabulary: one word a\n"
@@ -148,7 +154,7 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
     if (w == "-o") w = "--output";
   FillRequest q;
   q.a = ParseOptions(words, {"--stats", "--report", "--allow-stems", "--force"},
-                     {"--output", "--min-score", "--seed", "--timeout", "--count", "--words",
+                     {"--output", "--min-score", "--seed", "--timeout", "--count", "--searches", "--words",
                       "--wordlists", "--ban", "--prefer", "--suggest", "--classes"},
                      "fill");
   const ParsedOptions& a = q.a;
@@ -162,6 +168,7 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
   q.opt.minScore = static_cast<int>(Number(a, "--min-score", 0, kMaxScore, kDefaultMinScore));
   q.opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
   q.opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));
+  q.opt.searches = static_cast<int>(Number(a, "--searches", 1, 16, fill::kDefaultSearches));
   q.opt.timeoutSeconds = Seconds(a);
   q.file = a.words[0];
   q.frame = IsFrameFile(q.file);

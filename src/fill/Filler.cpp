@@ -1,9 +1,13 @@
 #include "fill/Filler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "fill/Stems.h"
@@ -143,6 +147,38 @@ class Rng {
   uint64_t s_;
 };
 
+// Searches side by side, each from its own seed. One is beaten once another has ended (found a
+// fill, or shown there is none) after fewer failures, or as many and with a lower number; so
+// the winner is the same however the threads are scheduled.
+class Race {
+ public:
+  bool Beaten(long failures, int k) const {
+    return stopped_.load(std::memory_order_relaxed) ||
+           Key(failures, k) > best_.load(std::memory_order_acquire);
+  }
+  void Offer(FillResult r, int k) {
+    const std::lock_guard<std::mutex> lock(m_);
+    const uint64_t key = Key(r.failures, k);
+    if (key >= best_.load(std::memory_order_relaxed)) return;
+    result_ = std::move(r);
+    best_.store(key, std::memory_order_release);
+  }
+  void StopAll() { stopped_.store(true, std::memory_order_relaxed); }
+  std::optional<FillResult> Take() {
+    const std::lock_guard<std::mutex> lock(m_);
+    return std::move(result_);
+  }
+
+ private:
+  static uint64_t Key(long failures, int k) {
+    return static_cast<uint64_t>(failures) << 8 | static_cast<uint64_t>(k);
+  }
+  std::atomic<uint64_t> best_{~uint64_t{0}};
+  std::atomic<bool> stopped_{false};
+  std::mutex m_;
+  std::optional<FillResult> result_;
+};
+
 class Search {
  public:
   Search(const Grid& grid, const WordIndex& index, const FillOptions& options)
@@ -150,6 +186,12 @@ class Search {
 
   FillResult Run();
   SuggestResult Suggest(int slot, int limit);
+  // Runs as search k of race; alone is called once, after the options' aloneFailures.
+  void JoinRace(Race* race, int k, std::function<void(double elapsed)> alone) {
+    race_ = race;
+    raceIndex_ = k;
+    alone_ = std::move(alone);
+  }
 
  private:
   uint64_t* Dom(int s) { return doms_.data() + slots_[static_cast<size_t>(s)].domOffset; }
@@ -218,6 +260,9 @@ class Search {
   std::vector<uint64_t> initial_;  // the domains as the pattern and the minimum left them
   // Per decided word (length << 32 | index): its kin by the stem rule, found once.
   std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> kin_;
+  Race* race_ = nullptr;
+  int raceIndex_ = 0;
+  std::function<void(double)> alone_;
 };
 
 // The slots, their lists and crossings; false (and the reason) when a slot has no list.
@@ -814,10 +859,15 @@ bool Search::Stop(FillResult& r) {
     r.reason = "time limit reached";
     return true;
   }
-  if (opt_.cancel && opt_.cancel()) {
+  if ((opt_.cancel && opt_.cancel()) || (race_ && race_->Beaten(failures_, raceIndex_))) {
     r.status = FillStatus::Cancelled;
     r.reason = "stopped";
     return true;
+  }
+  if (alone_ && failures_ >= opt_.aloneFailures) {
+    auto alone = std::move(alone_);
+    alone_ = nullptr;
+    alone(elapsed);
   }
   if (std::chrono::duration<double>(now - lastProgress_).count() >= opt_.progressEverySeconds) {
     lastProgress_ = now;
@@ -962,6 +1012,61 @@ SuggestResult Search::Suggest(int slot, int limit) {
   return out;
 }
 
+// One fill at the options' minimum, by options.searches searches side by side: the first with
+// the caller's seed, callbacks and thread; the others, from other seeds, on threads of their own
+// once the first has failed the options' aloneFailures times. That point is the same on any
+// machine, so whether the others run at all does not hang on its speed either.
+FillResult RaceFill(const Grid& grid, const WordIndex& index, const FillOptions& options) {
+  if (options.searches <= 1 || options.count > 1) return Search(grid, index, options).Run();
+  Race race;
+  std::vector<std::thread> others;
+  std::atomic<int> running{0};
+  auto start = [&](double elapsed) {
+    for (int k = 1; k < options.searches; ++k) {
+      FillOptions o = options;
+      o.seed = SearchSeed(options.seed, k);
+      o.cancel = nullptr;
+      o.progress = nullptr;
+      o.tryingMinimum = nullptr;
+      if (o.timeoutSeconds > 0) o.timeoutSeconds = std::max(0.001, o.timeoutSeconds - elapsed);
+      running.fetch_add(1);
+      others.emplace_back([&grid, &index, &race, &running, o = std::move(o), k] {
+        try {
+          Search s(grid, index, o);
+          s.JoinRace(&race, k, nullptr);
+          FillResult r = s.Run();
+          if (r.status == FillStatus::Filled || r.status == FillStatus::Impossible)
+            race.Offer(std::move(r), k);
+        } catch (const std::exception&) {
+          // Out of memory, most likely: the other searches go on without this one.
+        }
+        running.fetch_sub(1);
+      });
+    }
+  };
+  const auto begun = Clock::now();
+  FillResult first;
+  {
+    Search lead(grid, index, options);
+    lead.JoinRace(&race, 0, start);
+    first = lead.Run();
+  }
+  if (first.status == FillStatus::Filled || first.status == FillStatus::Impossible)
+    race.Offer(first, 0);
+  else if (first.status == FillStatus::Cancelled && !race.Beaten(first.failures, 0))
+    race.StopAll();  // stopped by the caller, not by another search
+  // The others end soon: each stops once it has failed more often than the winner.
+  while (running.load() > 0) {
+    if (options.cancel && options.cancel()) race.StopAll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (std::thread& t : others) t.join();
+  std::optional<FillResult> won = race.Take();
+  FillResult r = won ? std::move(*won) : std::move(first);
+  r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+  return r;
+}
+
 // The highest multiple of 5 below the minimum at which a fill is found in the time given each,
 // or -1. Going down from the top: a probe that runs out of time says nothing of the minimums
 // below it, where more words make the grid easier.
@@ -975,17 +1080,19 @@ int LowerMinimum(const Grid& grid, const WordIndex& index, const FillOptions& op
     if (options.cancel && options.cancel()) break;
     if (options.tryingMinimum) options.tryingMinimum(minimum);
     probe.minScore = minimum;
-    Search search(grid, index, probe);
-    if (search.Run().status == FillStatus::Filled) return minimum;
+    if (RaceFill(grid, index, probe).status == FillStatus::Filled) return minimum;
   }
   return -1;
 }
 
 }  // namespace
 
+uint64_t SearchSeed(uint64_t seed, int k) {
+  return seed + static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull;
+}
+
 FillResult Fill(const Grid& grid, const WordIndex& index, const FillOptions& options) {
-  Search search(grid, index, options);
-  FillResult r = search.Run();
+  FillResult r = RaceFill(grid, index, options);
   // Proved impossible, or out of time: a lower minimum may still fill.
   const bool failed =
       r.fills.empty() && ((r.status == FillStatus::TimedOut && options.lowerMinimumOnTimeout) ||

@@ -26,6 +26,9 @@ struct Progress {
   double seconds = 0;
 };
 
+// Searches side by side that gridel fill and the frame program's fill run unless told.
+inline constexpr int kDefaultSearches = 4;
+
 struct FillOptions {
   int minScore = 0;
   uint64_t seed = 1;
@@ -53,7 +56,16 @@ struct FillOptions {
   bool lowerMinimumOnTimeout = false;
   // Called as each lower minimum is tried.
   std::function<void(int minimum)> tryingMinimum;
+  // Searches run side by side for one fill, each from its own seed on its own thread, the
+  // others started when the first has failed aloneFailures times. The fill is the one found
+  // after the fewest failures, so it does not hang on the machine; callbacks come from the
+  // caller's thread.
+  int searches = 1;
+  long aloneFailures = 2000;  // a few tenths of a second: most grids are filled by then
 };
+
+// The seed of the k-th (from 0) of the searches run side by side for one fill.
+uint64_t SearchSeed(uint64_t seed, int k);
 
 enum class FillStatus { Filled, Impossible, TimedOut, Cancelled };
 

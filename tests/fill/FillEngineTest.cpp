@@ -550,22 +550,72 @@ TEST(FillEngine, SameSeedSameFill) {
   EXPECT_EQ(a.fills, b.fills);
 }
 
+// Searches side by side: the outcome is that of the search (each run alone from its own seed)
+// that ended after the fewest failures, the lowest numbered of those that tie, every time.
+TEST(FillEngine, SideBySideSearchesEndAsTheSearchThatFailedLeast) {
+  std::mt19937 rng(11);
+  int wonByAnother = 0, impossible = 0;
+  for (int round = 0; round < 30; ++round) {
+    const auto words = RandomWords(rng, 260, 6, "ABCDE");
+    const WordIndex index = IndexOf(words);
+    const Grid grid = RandomGrid(rng, 6, 6, 0.12, 0.02, "ABCDE");
+    FillOptions opt;
+    opt.seed = static_cast<uint64_t>(round) + 1;
+    opt.searches = 4;
+    opt.aloneFailures = 0;
+    FillResult expected;
+    long fewest = -1;
+    for (int k = 0; k < opt.searches; ++k) {
+      FillOptions alone = opt;
+      alone.searches = 1;
+      alone.seed = SearchSeed(opt.seed, k);
+      FillResult r = Fill(grid, index, alone);
+      ASSERT_NE(r.status, FillStatus::TimedOut);
+      if (fewest < 0 || r.failures < fewest) {
+        fewest = r.failures;
+        expected = r;
+        wonByAnother += k > 0;
+      }
+    }
+    impossible += expected.status == FillStatus::Impossible;
+    SCOPED_TRACE(WritePlainGrid(grid));
+    for (int again = 0; again < 3; ++again) {
+      const FillResult r = Fill(grid, index, opt);
+      ASSERT_EQ(r.status, expected.status) << r.reason;
+      EXPECT_EQ(r.failures, expected.failures);
+      EXPECT_EQ(r.fills, expected.fills);
+      if (!r.fills.empty()) {
+        EXPECT_EQ(Check(grid, r.fills[0], words, 0), "");
+      }
+    }
+  }
+  // The grids above are hard enough that other seeds win, and some have no fill.
+  EXPECT_GT(wonByAnother, 0);
+  EXPECT_GT(impossible, 0);
+}
+
 TEST(FillEngine, StopsWhenAskedOrOutOfTime) {
   std::mt19937 rng(5);
   const auto words = RandomWords(rng, 300, 5, "ABCDE");
   const WordIndex index = IndexOf(words);
-  FillOptions opt;
-  int polls = 0;
-  opt.cancel = [&] { return ++polls >= 1; };
   const Grid grid = Text(".....\n.....\n.....\n");
-  FillResult r = Fill(grid, index, opt);
-  EXPECT_EQ(r.status, FillStatus::Cancelled);
-  EXPECT_TRUE(r.fills.empty());
-  FillOptions timed;
-  timed.timeoutSeconds = 1e-9;
-  r = Fill(grid, index, timed);
-  EXPECT_EQ(r.status, FillStatus::TimedOut);
-  EXPECT_EQ(r.reason, "time limit reached");
+  for (int searches : {1, 4}) {
+    FillOptions opt;
+    opt.searches = searches;
+    opt.aloneFailures = 0;
+    int polls = 0;
+    opt.cancel = [&] { return ++polls >= 1; };
+    FillResult r = Fill(grid, index, opt);
+    EXPECT_EQ(r.status, FillStatus::Cancelled);
+    EXPECT_TRUE(r.fills.empty());
+    FillOptions timed;
+    timed.searches = searches;
+    timed.aloneFailures = 0;
+    timed.timeoutSeconds = 1e-9;
+    r = Fill(grid, index, timed);
+    EXPECT_EQ(r.status, FillStatus::TimedOut);
+    EXPECT_EQ(r.reason, "time limit reached");
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ expect "" gridel new ""
 expect "--size" gridel new big --s
 expect "10 11 12 13 14 15 6 7 8 9" gridel new big --size ""
 expect "10 11 12 13 14 15" gridel anagram abc --sub --length 1
-expect "--seed" gridel fill a.grd --se
+expect "--searches --seed" gridel fill a.grd --se
 expect "5LETTER.WLF B.GRD a.grd c.Puz d.ipuz e.txt g h.GRD other sub x.wlf" gridel fill a.grd -o ""
 expect "build expand help stats" gridel-wordlists ""
 expect "5LETTER.WLF other sub x.wlf" gridel-wordlists expand ""
