@@ -154,8 +154,8 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
     if (w == "-o") w = "--output";
   FillRequest q;
   q.a = ParseOptions(words, {"--stats", "--report", "--allow-stems", "--force"},
-                     {"--output", "--min-score", "--seed", "--timeout", "--count", "--searches", "--words",
-                      "--wordlists", "--ban", "--prefer", "--suggest", "--classes"},
+                     {"--output", "--min-score", "--seed", "--timeout", "--count", "--searches",
+                      "--words", "--wordlists", "--ban", "--prefer", "--suggest", "--classes"},
                      "fill");
   const ParsedOptions& a = q.a;
   if (a.Has("--help")) return q;
