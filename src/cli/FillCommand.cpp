@@ -59,16 +59,17 @@ std::string FillHelp() {
          ",\n"
          "                    which keeps the obscure words out)\n"
          "  --seed N          the seed of the search's random choices (default 1): the\n"
-         "                    same seed, grid and words give the same fill\n"
+         "                    same seed, grid, words and --searches give the same fill\n"
          "  --timeout SECONDS give up after this long (default " +
          std::to_string(static_cast<int>(kDefaultTimeout)) +
          ")\n"
-         "  --searches N      searches side by side, 1 to 16 (default " +
-         std::to_string(fill::kDefaultSearches) +
-         "): once the first\n"
-         "                    has failed 2000 times, others from other seeds join it,\n"
-         "                    each on a thread; the fill is the one found after the\n"
-         "                    fewest failures, so it does not depend on the machine\n"
+         "  --searches N      searches side by side, 1 to 16 (default: one per processor,\n"
+         "                    at most " +
+         std::to_string(fill::kMaxDefaultSearches) +
+         "): once the first has failed 2000 times, others from\n"
+         "                    other seeds join it, each on a thread; the fill is the one\n"
+         "                    found after the fewest failures, so the same seed and N\n"
+         "                    give the same fill on any machine, busy or not\n"
          "  --count N         up to N different fills, an empty line between them; with -o\n"
          "                    the second goes to FILE-2, the third to FILE-3, ...\n"
          "  --words FILE      a plain word list instead of the vocabulary: one word a\n"
@@ -168,7 +169,7 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
   q.opt.minScore = static_cast<int>(Number(a, "--min-score", 0, kMaxScore, kDefaultMinScore));
   q.opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
   q.opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));
-  q.opt.searches = static_cast<int>(Number(a, "--searches", 1, 16, fill::kDefaultSearches));
+  q.opt.searches = static_cast<int>(Number(a, "--searches", 1, 16, fill::DefaultSearches()));
   q.opt.timeoutSeconds = Seconds(a);
   q.file = a.words[0];
   q.frame = IsFrameFile(q.file);

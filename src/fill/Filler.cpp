@@ -12,6 +12,10 @@
 
 #include "fill/Stems.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace gridel::fill {
 
 namespace {
@@ -1086,6 +1090,15 @@ int LowerMinimum(const Grid& grid, const WordIndex& index, const FillOptions& op
 }
 
 }  // namespace
+
+int DefaultSearches() {
+#ifdef __linux__
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+    return std::clamp(CPU_COUNT(&cpus), 1, kMaxDefaultSearches);
+#endif
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxDefaultSearches);
+}
 
 uint64_t SearchSeed(uint64_t seed, int k) {
   return seed + static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull;

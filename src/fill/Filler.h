@@ -26,8 +26,11 @@ struct Progress {
   double seconds = 0;
 };
 
-// Searches side by side that gridel fill and the frame program's fill run unless told.
-inline constexpr int kDefaultSearches = 4;
+// Searches side by side that gridel fill and the frame program's fill run unless told: one per
+// processor this program may use, at most kMaxDefaultSearches. (More searches than processors
+// only slow each other.)
+inline constexpr int kMaxDefaultSearches = 4;
+int DefaultSearches();
 
 struct FillOptions {
   int minScore = 0;

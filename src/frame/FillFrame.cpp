@@ -137,7 +137,7 @@ std::vector<FilledCell> FillFrame(Globals& g, EditorState& st) {
   // Each F9 of a visit tries other words first.
   opt.seed = static_cast<uint64_t>(++st.FillRuns);
   opt.timeoutSeconds = kFrameFillTimeout;
-  opt.searches = fill::kDefaultSearches;
+  opt.searches = fill::DefaultSearches();
   opt.cancel = [&] { return g.frontend && g.frontend->EscapePressed(); };
   opt.progress = [&](const fill::Progress& p) {
     Status(g, "Filling the frame: " + std::to_string(p.slotsDecided) + " of " +

@@ -180,6 +180,8 @@ TEST(FillCommand, BadInputIsStatusTwoWithAMessage) {
       {{"g.txt", "--min-score", "101"}, "gridel fill: --min-score 101: 0 to 100"},
       {{"g.txt", "--seed", "x"}, "gridel fill: --seed x: not a number"},
       {{"g.txt", "--count", "0"}, "gridel fill: --count 0: 1 to 100000"},
+      {{"g.txt", "--searches", "0"}, "gridel fill: --searches 0: 1 to 16"},
+      {{"g.txt", "--searches", "17"}, "gridel fill: --searches 17: 1 to 16"},
       {{"g.txt", "--timeout", "0"}, "gridel fill: --timeout 0: a number of seconds above 0"},
       {{"g.txt", "--words", "w", "--wordlists", "d"},
        "gridel fill: --words and --wordlists: choose one"},
