@@ -66,10 +66,10 @@ std::string FillHelp() {
          "  --searches N      searches side by side, 1 to 16 (default: one per processor,\n"
          "                    at most " +
          std::to_string(fill::kMaxDefaultSearches) +
-         "): once the first has failed 2000 times, others from\n"
-         "                    other seeds join it, each on a thread; the fill is the one\n"
-         "                    found after the fewest failures, so the same seed and N\n"
-         "                    give the same fill on any machine, busy or not\n"
+         "): once the first has failed 2000 times, others\n"
+         "                    from other seeds join it, each on a thread; the fill is the\n"
+         "                    one found after the fewest failures, so the same seed and\n"
+         "                    N give the same fill on any machine, busy or not\n"
          "  --count N         up to N different fills, an empty line between them; with -o\n"
          "                    the second goes to FILE-2, the third to FILE-3, ...\n"
          "  --words FILE      a plain word list instead of the vocabulary: one word a\n"
