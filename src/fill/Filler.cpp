@@ -7,6 +7,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -1034,26 +1035,36 @@ FillResult RaceFill(const Grid& grid, const WordIndex& index, const FillOptions&
       o.tryingMinimum = nullptr;
       if (o.timeoutSeconds > 0) o.timeoutSeconds = std::max(0.001, o.timeoutSeconds - elapsed);
       running.fetch_add(1);
-      others.emplace_back([&grid, &index, &race, &running, o = std::move(o), k] {
-        try {
-          Search s(grid, index, o);
-          s.JoinRace(&race, k, nullptr);
-          FillResult r = s.Run();
-          if (r.status == FillStatus::Filled || r.status == FillStatus::Impossible)
-            race.Offer(std::move(r), k);
-        } catch (const std::exception&) {
-          // Out of memory, most likely: the other searches go on without this one.
-        }
-        running.fetch_sub(1);
-      });
+      try {
+        others.emplace_back([&grid, &index, &race, &running, o = std::move(o), k] {
+          try {
+            Search s(grid, index, o);
+            s.JoinRace(&race, k, nullptr);
+            FillResult r = s.Run();
+            if (r.status == FillStatus::Filled || r.status == FillStatus::Impossible)
+              race.Offer(std::move(r), k);
+          } catch (...) {
+            // Out of memory, most likely: the other searches go on without this one.
+          }
+          running.fetch_sub(1);
+        });
+      } catch (const std::system_error&) {
+        running.fetch_sub(1);  // no thread to be had: the searches so far go on
+        break;
+      }
     }
   };
   const auto begun = Clock::now();
   FillResult first;
-  {
+  try {
     Search lead(grid, index, options);
     lead.JoinRace(&race, 0, start);
     first = lead.Run();
+  } catch (...) {
+    // The caller hears of it, as with one search; the others are stopped and waited for first.
+    race.StopAll();
+    for (std::thread& t : others) t.join();
+    throw;
   }
   if (first.status == FillStatus::Filled || first.status == FillStatus::Impossible)
     race.Offer(first, 0);

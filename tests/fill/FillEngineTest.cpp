@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -592,6 +593,19 @@ TEST(FillEngine, SideBySideSearchesEndAsTheSearchThatFailedLeast) {
   // The grids above are hard enough that other seeds win, and some have no fill.
   EXPECT_GT(wonByAnother, 0);
   EXPECT_GT(impossible, 0);
+}
+
+// A callback's exception reaches the caller as with one search, the other searches stopped and
+// their threads joined first.
+TEST(FillEngine, ACallbacksErrorStopsEverySearchAndReachesTheCaller) {
+  std::mt19937 rng(5);
+  const WordIndex index = IndexOf(RandomWords(rng, 300, 5, "ABCDE"));
+  FillOptions opt;
+  opt.searches = 4;
+  opt.aloneFailures = 0;
+  opt.progressEverySeconds = 0;
+  opt.progress = [](const Progress&) { throw std::runtime_error("the screen went away"); };
+  EXPECT_THROW(Fill(Text(".....\n.....\n.....\n"), index, opt), std::runtime_error);
 }
 
 TEST(FillEngine, StopsWhenAskedOrOutOfTime) {
