@@ -63,7 +63,9 @@ std::string FillHelp() {
          "  --timeout SECONDS give up after this long (default " +
          std::to_string(static_cast<int>(kDefaultTimeout)) +
          ")\n"
-         "  --searches N      searches side by side, 1 to 16 (default: one per processor,\n"
+         "  --searches N      searches side by side, 1 to " +
+         std::to_string(fill::kMaxSearches) +
+         " (default: one per processor,\n"
          "                    at most " +
          std::to_string(fill::kMaxDefaultSearches) +
          "): once the first has failed 2000 times, others\n"
@@ -169,7 +171,8 @@ FillRequest ParseFill(const std::vector<std::string>& args) {
   q.opt.minScore = static_cast<int>(Number(a, "--min-score", 0, kMaxScore, kDefaultMinScore));
   q.opt.seed = static_cast<uint64_t>(Number(a, "--seed", 0, 999999999999999999L, 1));
   q.opt.count = static_cast<int>(Number(a, "--count", 1, 100000, 1));
-  q.opt.searches = static_cast<int>(Number(a, "--searches", 1, 16, fill::DefaultSearches()));
+  q.opt.searches =
+      static_cast<int>(Number(a, "--searches", 1, fill::kMaxSearches, fill::DefaultSearches()));
   q.opt.timeoutSeconds = Seconds(a);
   q.file = a.words[0];
   q.frame = IsFrameFile(q.file);

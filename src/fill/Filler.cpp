@@ -175,6 +175,8 @@ class Race {
   }
 
  private:
+  // The search's number in the low 8 bits.
+  static_assert(kMaxSearches <= 256);
   static uint64_t Key(long failures, int k) {
     return static_cast<uint64_t>(failures) << 8 | static_cast<uint64_t>(k);
   }
@@ -1022,12 +1024,17 @@ SuggestResult Search::Suggest(int slot, int limit) {
 // once the first has failed the options' aloneFailures times. That point is the same on any
 // machine, so whether the others run at all does not hang on its speed either.
 FillResult RaceFill(const Grid& grid, const WordIndex& index, const FillOptions& options) {
-  if (options.searches <= 1 || options.count > 1) return Search(grid, index, options).Run();
+  const int searches = std::min(options.searches, kMaxSearches);
+  if (searches <= 1 || options.count > 1) return Search(grid, index, options).Run();
+  // A search that ended: it found a fill or showed there is none.
+  auto ended = [](const FillResult& r) {
+    return r.status == FillStatus::Filled || r.status == FillStatus::Impossible;
+  };
   Race race;
   std::vector<std::thread> others;
   std::atomic<int> running{0};
   auto start = [&](double elapsed) {
-    for (int k = 1; k < options.searches; ++k) {
+    for (int k = 1; k < searches; ++k) {
       FillOptions o = options;
       o.seed = SearchSeed(options.seed, k);
       o.cancel = nullptr;
@@ -1036,13 +1043,12 @@ FillResult RaceFill(const Grid& grid, const WordIndex& index, const FillOptions&
       if (o.timeoutSeconds > 0) o.timeoutSeconds = std::max(0.001, o.timeoutSeconds - elapsed);
       running.fetch_add(1);
       try {
-        others.emplace_back([&grid, &index, &race, &running, o = std::move(o), k] {
+        others.emplace_back([&grid, &index, &race, &running, ended, o = std::move(o), k] {
           try {
             Search s(grid, index, o);
             s.JoinRace(&race, k, nullptr);
             FillResult r = s.Run();
-            if (r.status == FillStatus::Filled || r.status == FillStatus::Impossible)
-              race.Offer(std::move(r), k);
+            if (ended(r)) race.Offer(std::move(r), k);
           } catch (...) {
             // Out of memory, most likely: the other searches go on without this one.
           }
@@ -1066,7 +1072,7 @@ FillResult RaceFill(const Grid& grid, const WordIndex& index, const FillOptions&
     for (std::thread& t : others) t.join();
     throw;
   }
-  if (first.status == FillStatus::Filled || first.status == FillStatus::Impossible)
+  if (ended(first))
     race.Offer(first, 0);
   else if (first.status == FillStatus::Cancelled && !race.Beaten(first.failures, 0))
     race.StopAll();  // stopped by the caller, not by another search

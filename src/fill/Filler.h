@@ -30,6 +30,8 @@ struct Progress {
 // processor this program may use, at most kMaxDefaultSearches. (More searches than processors
 // only slow each other.)
 inline constexpr int kMaxDefaultSearches = 4;
+// Searches side by side at most.
+inline constexpr int kMaxSearches = 16;
 int DefaultSearches();
 
 struct FillOptions {
@@ -61,8 +63,8 @@ struct FillOptions {
   std::function<void(int minimum)> tryingMinimum;
   // Searches run side by side for one fill, each from its own seed on its own thread, the
   // others started when the first has failed aloneFailures times. The fill is the one found
-  // after the fewest failures, so it does not hang on the machine; callbacks come from the
-  // caller's thread.
+  // after the fewest failures, so it does not depend on the machine; callbacks come from the
+  // caller's thread. At most kMaxSearches.
   int searches = 1;
   long aloneFailures = 2000;  // a few tenths of a second: most grids are filled by then
 };
