@@ -70,8 +70,6 @@ case "$cmd" in
       npm install --prefix build/test/npm --no-audit --no-fund --loglevel=error puzjs@1.0.2 >&2 ||
         echo "warning: npm could not install puzjs; its test will fail" >&2
     fi
-    # Fontconfig keeps its caches to the end of the process on purpose.
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build/test --output-on-failure -j "$jobs" "$@"
     ;;
