@@ -28,6 +28,10 @@ constexpr double kFirstRunFailures = 64;
 constexpr double kRunGrowth = 1.5;
 // Random weight added to each candidate's merit, so that restarts try other words.
 constexpr double kValueNoise = 0.6;
+// A slot's length counts to this power in the choice of the next slot: long entries go first.
+// They are the hard part of an open grid (stacks of them, and the words they leave the short
+// crossings), and a short slot is fitted in afterwards far more often than the other way round.
+constexpr double kLengthPower = 4;
 // Candidates weighed per choice at most (the best scored come first).
 constexpr int kMaxCandidates = 4000;
 // A domain of at most this many words per 64-bit block is walked word by word for the letters
@@ -121,6 +125,7 @@ struct SlotState {
   bool decided = false;
   int stamp = 0;        // the level that saved the domain last
   double failures = 0;  // times the slot's candidates ran out
+  double reach = 1;     // its length to kLengthPower
 };
 
 struct TrailEntry {
@@ -290,6 +295,7 @@ bool Search::BuildSlots(FillResult& r) {
     const Slot& g = geometry_[s];
     SlotState& st = slots_[s];
     st.n = g.length;
+    st.reach = std::pow(static_cast<double>(g.length), kLengthPower);
     st.given = SlotText(grid_, g).find(kOpen) == std::string::npos;
     st.at.resize(static_cast<size_t>(g.length));
     if (st.given) {
@@ -747,7 +753,7 @@ void Search::UndoTo(size_t mark) {
   }
 }
 
-// Fewest candidates for the weight of the crossings still open.
+// Fewest candidates for the weight of the crossings still open, and for its length.
 int Search::ChooseSlot() {
   int best = -1;
   double bestKey = 0;
@@ -758,7 +764,7 @@ int Search::ChooseSlot() {
     for (const Crossing& x : st.at)
       if (x.other >= 0 && S(x.other).size > 1) w += weights_[static_cast<size_t>(x.cell)];
     if (w <= 0) w = 0.25;
-    const double key = st.size / w * (1.0 + 0.05 * rng_.Uniform());
+    const double key = st.size / (w * st.reach) * (1.0 + 0.05 * rng_.Uniform());
     if (best < 0 || key < bestKey) {
       best = s;
       bestKey = key;
