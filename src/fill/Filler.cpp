@@ -31,7 +31,7 @@ constexpr double kValueNoise = 0.6;
 // A slot's length counts to this power in the choice of the next slot: long entries go first.
 // They are the hard part of an open grid (stacks of them, and the words they leave the short
 // crossings), and a short slot is fitted in afterwards far more often than the other way round.
-constexpr double kLengthPower = 4;
+constexpr double kLengthPower = 12;
 // Candidates weighed per choice at most (the best scored come first).
 constexpr int kMaxCandidates = 4000;
 // A domain of at most this many words per 64-bit block is walked word by word for the letters
