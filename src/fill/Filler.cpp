@@ -40,6 +40,14 @@ constexpr int kSparseFactor = 1;
 // Restrict reads the rows of the letters kept (or removed) unless the domain has fewer words
 // than an eighth of its blocks times those letters: a row's blocks go eight to a cache line.
 constexpr int kRowsPerWord = 8;
+// Two long entries side by side must agree through all their shared crossings at once, which
+// arc consistency, one crossing at a time, does not see: a stack of long entries fails for want
+// of a third long after the second was chosen. Pairs that share this many crossings are kept
+// consistent (shorter ones rarely rule a word out and cost more than they save).
+constexpr int kPairJoins = 7;
+// A pair is looked at only when its words times its joins times the other's 64-word blocks are
+// at most this: early on, with thousands of words each, a pass costs more than it saves.
+constexpr long kPairWork = 100000;
 // Crossings a reason names at most.
 constexpr int kReasonCrossings = 3;
 
@@ -126,6 +134,21 @@ struct SlotState {
   int stamp = 0;        // the level that saved the domain last
   double failures = 0;  // times the slot's candidates ran out
   double reach = 1;     // its length to kLengthPower
+};
+
+// Two parallel slots side by side (the next row or column), joined by crossings that hold a
+// cell of each: a's word and b's must agree through every such crossing at once.
+struct StackPair {
+  int a = -1, b = -1;
+  struct Join {
+    int pa, pb;  // positions in a and b
+    int d;       // the crossing slot
+    int da, db;  // positions in it of a's cell and b's
+  };
+  std::vector<Join> joins;
+  uint64_t seen = 0;  // the change count when last revised
+  // Per word of a (then of b): the word of the other slot that last agreed with it, or -1.
+  std::vector<int> residue[2];
 };
 
 struct TrailEntry {
@@ -234,6 +257,12 @@ class Search {
   void Enqueue(int s);
   void ClearQueue();
   bool Propagate();
+  bool PropagateArcs();
+  int RevisePairs();
+  const uint32_t* Bigrams(int d, int p);
+  int Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool flip,
+             std::vector<int>& residue);
+  void FindPairs(const std::vector<std::array<int, 2>>& slotAt);
   void Failed(int s, int cell);
   void UndoTo(size_t mark);
   int ChooseSlot();
@@ -261,6 +290,17 @@ class Search {
   int nextLevelId_ = 0;
   std::vector<int> queue_;
   size_t queueHead_ = 0;
+  std::vector<StackPair> pairs_;
+  // Revise's scratch: the rows of b's words by letter, those allowed beside a's letters (and
+  // which are made), a's words to look at, b's words by number.
+  std::vector<uint64_t> pairRows_, pairBits_;
+  std::vector<char> pairMade_;
+  std::vector<int> todo_, ids_;
+  // Per slot: per position p, the change count it was worked out at and the letters that
+  // follow each letter at p in its candidates.
+  std::vector<std::pair<std::vector<uint64_t>, std::vector<uint32_t>>> bigrams_;
+  std::vector<uint64_t> changed_;  // per slot: the change count when its domain last changed
+  uint64_t changes_ = 1;
   std::vector<char> queued_;
   int lastFailed_ = -1;
   long choices_ = 0, failures_ = 0;
@@ -340,10 +380,208 @@ void Search::LinkCrossings(const std::vector<std::array<int, 2>>& slotAt,
       x.otherPos = posAt[static_cast<size_t>(x.cell)][other];
     }
   }
+  FindPairs(slotAt);
   sameLength_.resize(slots_.size());
   for (int s : fillable_)
     for (int u : byLength_[static_cast<size_t>(S(s).n)])
       if (u != s) sameLength_[static_cast<size_t>(s)].push_back(u);
+}
+
+// The pairs of parallel slots side by side that share kPairJoins crossings or more.
+void Search::FindPairs(const std::vector<std::array<int, 2>>& slotAt) {
+  for (int a : fillable_) {
+    const Slot& g = geometry_[static_cast<size_t>(a)];
+    const int dir = g.across ? 0 : 1;
+    std::unordered_map<int, StackPair> found;
+    for (int p = 0; p < g.length; ++p) {
+      const Crossing& x = S(a).at[static_cast<size_t>(p)];
+      if (x.other < 0 || S(x.other).given) continue;
+      const Slot& dg = geometry_[static_cast<size_t>(x.other)];
+      if (x.otherPos + 1 >= dg.length) continue;
+      const int c2 = dg.cells[static_cast<size_t>(x.otherPos + 1)];
+      const int b = slotAt[static_cast<size_t>(c2)][dir];
+      if (b < 0 || S(b).given) continue;
+      int pb = -1;
+      const Slot& bg = geometry_[static_cast<size_t>(b)];
+      for (int q = 0; q < bg.length; ++q)
+        if (bg.cells[static_cast<size_t>(q)] == c2) pb = q;
+      StackPair& sp = found[b];
+      sp.a = a;
+      sp.b = b;
+      sp.joins.push_back({p, pb, x.other, x.otherPos, x.otherPos + 1});
+    }
+    for (auto& [b, sp] : found)
+      if (static_cast<int>(sp.joins.size()) >= kPairJoins) pairs_.push_back(std::move(sp));
+  }
+  if (!pairs_.empty()) {
+    changed_.assign(slots_.size(), 1);
+    bigrams_.resize(slots_.size());
+  }
+}
+
+// The letter pairs of slot d's candidates at positions p and p + 1: next[x] holds the letters
+// that follow x. Worked out again only when its candidates changed.
+const uint32_t* Search::Bigrams(int d, int p) {
+  const SlotState& sd = S(d);
+  auto& cache = bigrams_[static_cast<size_t>(d)];
+  if (cache.first.empty()) {
+    cache.first.assign(static_cast<size_t>(sd.n), 0);
+    cache.second.assign(static_cast<size_t>(sd.n) * kLetters, 0);
+  }
+  uint32_t* t = cache.second.data() + static_cast<size_t>(p) * kLetters;
+  if (cache.first[static_cast<size_t>(p)] == changed_[static_cast<size_t>(d)]) return t;
+  cache.first[static_cast<size_t>(p)] = changed_[static_cast<size_t>(d)];
+  std::fill(t, t + kLetters, 0);
+  const LengthList& D = *sd.list;
+  const uint64_t* dd = Dom(d);
+  const uint8_t* letters = D.letters.data() + p;
+  const size_t n = static_cast<size_t>(sd.n);
+  for (int bl = sd.lo; bl <= sd.hi; ++bl)
+    for (uint64_t bits = dd[bl]; bits; bits &= bits - 1) {
+      const uint8_t* w = letters + static_cast<size_t>(bl * 64 + std::countr_zero(bits)) * n;
+      t[w[0]] |= 1u << w[1];
+    }
+  return t;
+}
+
+// Takes from a the words that no word of b agrees with through the joins (flip: a is the
+// pair's second slot). -1: a has none left; 1: a lost some.
+int Search::Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool flip,
+                   std::vector<int>& residue) {
+  SlotState& sa = S(a);
+  SlotState& sb = S(b);
+  if (sa.size <= 1 || sb.size <= 1) return 0;
+  const int nb = (sb.size + 63) / 64;  // b's candidates, numbered from 0
+  const long nj = static_cast<long>(joins.size());
+  if (static_cast<long>(sa.size) * nj * nb + static_cast<long>(sb.size) * nj > kPairWork) return 0;
+  const LengthList& A = *sa.list;
+  const LengthList& B = *sb.list;
+  // allowed[j][x]: the letters b may hold at join j when a holds x. A join that allows b every
+  // letter of its cell whatever a holds rules nothing out, and one join alone is arc
+  // consistency's own work: only two or more that rule something out are worth the pass.
+  uint32_t allowed[kMaxWordLength][kLetters];
+  int pa[kMaxWordLength], pb[kMaxWordLength];
+  int k = 0;
+  for (const auto& J : joins) {
+    const int j = k;
+    const uint32_t* t = Bigrams(J.d, J.da);
+    pa[j] = flip ? J.pb : J.pa;
+    pb[j] = flip ? J.pa : J.pb;
+    if (!flip) {
+      for (int x = 0; x < kLetters; ++x) allowed[j][x] = t[x];
+    } else {
+      // The pairs read backwards: b's letter comes first in d.
+      for (int x = 0; x < kLetters; ++x) allowed[j][x] = 0;
+      for (int y = 0; y < kLetters; ++y)
+        for (uint32_t m = t[y]; m; m &= m - 1) allowed[j][std::countr_zero(m)] |= 1u << y;
+    }
+    const uint32_t ma = masks_[static_cast<size_t>(sa.at[static_cast<size_t>(pa[j])].cell)];
+    const uint32_t mb = masks_[static_cast<size_t>(sb.at[static_cast<size_t>(pb[j])].cell)];
+    bool binds = false;
+    for (uint32_t m = ma; m && !binds; m &= m - 1)
+      binds = (allowed[j][std::countr_zero(m)] & mb) != mb;
+    if (binds) ++k;
+  }
+  if (k < 2) return 0;
+  // Most words keep the word of b that agreed with them last time: only the others are looked
+  // at again.
+  if (residue.empty()) residue.assign(static_cast<size_t>(A.count), -1);
+  const uint64_t* db = Dom(b);
+  uint64_t* da = Dom(a);
+  todo_.clear();
+  for (int bl = sa.lo; bl <= sa.hi; ++bl)
+    for (uint64_t bits = da[bl]; bits; bits &= bits - 1) {
+      const int w = bl * 64 + std::countr_zero(bits);
+      const int r = residue[static_cast<size_t>(w)];
+      if (r >= 0 && (db[r / 64] >> (r % 64) & 1)) {
+        const uint8_t* lw = &A.letters[static_cast<size_t>(w) * sa.n];
+        const uint8_t* lr = &B.letters[static_cast<size_t>(r) * sb.n];
+        int j = 0;
+        while (j < k && (allowed[j][lw[pa[j]]] >> lr[pb[j]] & 1)) ++j;
+        if (j == k) continue;
+      }
+      todo_.push_back(w);
+    }
+  if (todo_.empty()) return 0;
+  // b's candidates numbered from 0 (ids_ maps back); per join j and letter y, those with y at
+  // j as bits over those numbers; then per join and letter x of a, those b may hold beside it.
+  const size_t stride = static_cast<size_t>(nb);
+  pairRows_.assign(static_cast<size_t>(k) * kLetters * stride, 0);
+  ids_.clear();
+  int i = 0;
+  for (int bl = sb.lo; bl <= sb.hi; ++bl)
+    for (uint64_t bits = db[bl]; bits; bits &= bits - 1, ++i) {
+      const int id = bl * 64 + std::countr_zero(bits);
+      ids_.push_back(id);
+      const uint8_t* w = &B.letters[static_cast<size_t>(id) * sb.n];
+      const uint64_t bit = uint64_t{1} << (i & 63);
+      for (int j = 0; j < k; ++j)
+        pairRows_[(static_cast<size_t>(j) * kLetters + w[pb[j]]) * stride +
+                  static_cast<size_t>(i >> 6)] |= bit;
+    }
+  pairBits_.resize(static_cast<size_t>(k) * kLetters * stride);
+  pairMade_.assign(static_cast<size_t>(k) * kLetters, 0);
+  auto rows = [&](int j, int x) -> const uint64_t* {
+    const size_t at = static_cast<size_t>(j) * kLetters + static_cast<size_t>(x);
+    uint64_t* out = pairBits_.data() + at * stride;
+    if (!pairMade_[at]) {
+      pairMade_[at] = 1;
+      std::fill(out, out + nb, 0);
+      for (uint32_t m = allowed[j][x]; m; m &= m - 1) {
+        const uint64_t* r =
+            pairRows_.data() + (static_cast<size_t>(j) * kLetters + std::countr_zero(m)) * stride;
+        for (int q = 0; q < nb; ++q) out[q] |= r[q];
+      }
+    }
+    return out;
+  };
+  bool saved = false;
+  const uint64_t* rowp[kMaxWordLength];
+  for (int w : todo_) {
+    const uint8_t* letters = &A.letters[static_cast<size_t>(w) * sa.n];
+    for (int j = 0; j < k; ++j) rowp[j] = rows(j, letters[pa[j]]);
+    int found = -1;
+    for (int q = 0; q < nb && found < 0; ++q) {
+      uint64_t acc = ~uint64_t{0};
+      for (int j = 0; j < k && acc; ++j) acc &= rowp[j][q];
+      if (acc) found = q * 64 + std::countr_zero(acc);
+    }
+    if (found >= 0) {
+      residue[static_cast<size_t>(w)] = ids_[static_cast<size_t>(found)];
+      continue;
+    }
+    if (!saved) {
+      SaveDomain(a);
+      saved = true;
+    }
+    da[w / 64] &= ~(uint64_t{1} << (w & 63));
+  }
+  if (!saved) return 0;
+  Recount(a);
+  if (sa.size == 0) {
+    Failed(a, -1);
+    return -1;
+  }
+  Enqueue(a);
+  return 1;
+}
+
+int Search::RevisePairs() {
+  int changed = 0;
+  for (StackPair& sp : pairs_) {
+    uint64_t last =
+        std::max(changed_[static_cast<size_t>(sp.a)], changed_[static_cast<size_t>(sp.b)]);
+    for (const auto& J : sp.joins) last = std::max(last, changed_[static_cast<size_t>(J.d)]);
+    if (last <= sp.seen) continue;
+    sp.seen = changes_;
+    for (int side = 0; side < 2; ++side) {
+      const int r = side == 0 ? Revise(sp.a, sp.b, sp.joins, false, sp.residue[0])
+                              : Revise(sp.b, sp.a, sp.joins, true, sp.residue[1]);
+      if (r < 0) return -1;
+      changed |= r;
+    }
+  }
+  return changed;
 }
 
 // Preferred words, per length, as bitsets over the list.
@@ -531,6 +769,7 @@ std::string Search::Explain(int s, bool proved, std::string* brief) {
 }
 
 void Search::SaveDomain(int s) {
+  if (!changed_.empty()) changed_[static_cast<size_t>(s)] = ++changes_;
   SlotState& st = S(s);
   const int id = LevelId();
   if (id == 0 || st.stamp == id) return;
@@ -635,6 +874,16 @@ int Search::OnlyWord(int s) {
 }
 
 bool Search::Propagate() {
+  for (;;) {
+    if (!PropagateArcs()) return false;
+    if (pairs_.empty()) return true;
+    const int r = RevisePairs();
+    if (r < 0) return false;
+    if (r == 0) return true;
+  }
+}
+
+bool Search::PropagateArcs() {
   while (queueHead_ < queue_.size()) {
     const int s = queue_[queueHead_++];
     queued_[static_cast<size_t>(s)] = 0;
@@ -740,6 +989,7 @@ void Search::UndoTo(size_t mark) {
         st.hi = e.b;
         st.size = e.c;
         st.stamp = e.d;
+        if (!changed_.empty()) changed_[static_cast<size_t>(e.id)] = ++changes_;
         break;
       }
       case TrailEntry::Mask:

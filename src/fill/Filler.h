@@ -3,7 +3,8 @@
 // crossing and with the letters already in the grid, no word twice, none below a minimum score.
 //
 // A constraint search: each slot's candidates are a bitset over its length's words; arc
-// consistency is kept after every choice (AC-3 over the crossing cells); the next slot is the
+// consistency is kept after every choice (AC-3 over the crossing cells), and two long slots side
+// by side agree through all their shared crossings at once (a stack); the next slot is the
 // one with the fewest candidates for its failure weight and its length (dom/wdeg, long entries
 // first); a slot's words are tried by score and by how many words they leave its crossings;
 // restarts, growing in length and keeping the failure weights, stop an early bad choice from

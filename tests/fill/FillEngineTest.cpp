@@ -521,6 +521,88 @@ TEST(FillEngine, SuggestKeepsEveryWordOfAFillAndDropsWordsThatKillACrossing) {
   EXPECT_EQ(sr.fitting, 5);
 }
 
+// Stacks of long entries, where the filler keeps each two side by side consistent through all
+// their crossings at once: the same fills as the exhaustive search, and a viable-words list
+// that holds each word of a fill (of the first few hundred).
+TEST(FillEngine, StacksOfLongEntriesAgreeWithExhaustiveSearch) {
+  std::mt19937 rng(20261226);
+  int filled = 0, impossible = 0;
+  for (int round = 0; round < 80; ++round) {
+    const int rows = 2 + round % 3, cols = 7 + round % 2;
+    const std::string alphabet = round % 4 == 3 ? "ABC" : "AB";
+    std::vector<Word> words;
+    auto add = [&](int n, int count) {
+      for (int i = 0; i < count; ++i) {
+        std::string w;
+        for (int k = 0; k < n; ++k)
+          w += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(rng)];
+        words.push_back({w, std::uniform_int_distribution<int>(0, 100)(rng)});
+      }
+    };
+    add(rows, 3 + round % 6);
+    add(cols, 12 + round % 24);
+    const Grid grid = RandomGrid(rng, rows, cols, round % 5 == 4 ? 0.04 : 0.0, 0.0, alphabet);
+    FillOptions opt;
+    opt.minScore = round % 6 == 5 ? 30 : 0;
+    opt.seed = static_cast<uint64_t>(round);
+    const FillResult r = Fill(grid, IndexOf(words), opt);
+    const std::set<std::string> all = AllFills(grid, words, opt.minScore, 300);
+    SCOPED_TRACE(WritePlainGrid(grid) + " round " + std::to_string(round));
+    if (all.empty()) {
+      ++impossible;
+      EXPECT_EQ(r.status, FillStatus::Impossible);
+      continue;
+    }
+    ++filled;
+    ASSERT_EQ(r.status, FillStatus::Filled) << r.reason;
+    EXPECT_EQ(Check(grid, r.fills[0], words, opt.minScore), "");
+    const auto slots = FindSlots(grid);
+    const int slot = round % static_cast<int>(slots.size());
+    std::set<std::string> listed;
+    for (const Suggestion& sg : Suggest(grid, IndexOf(words), opt, slot).words)
+      listed.insert(sg.word);
+    for (const std::string& text : all) {
+      std::string error;
+      const Grid fill = *ReadPlainGrid(text, error);
+      EXPECT_TRUE(listed.count(SlotText(fill, slots[static_cast<size_t>(slot)])));
+    }
+  }
+  EXPECT_GT(filled, 15);
+  EXPECT_GT(impossible, 15);
+}
+
+// Rows 2 and 3 must be each other's complement (the downs end AB or BA), which no crossing
+// alone shows: each row has both letters in every column. With no complement in the list there
+// is no fill; with one, the viable words of 1 across are exactly those of the fills, and
+// JCDEFGK, whose J and K downs (JAB only, KBA only) leave rows 2 and 3 no complementary pair,
+// is not one of them.
+TEST(FillEngine, TwoLongEntriesSideBySideAgreeThroughAllTheirCrossings) {
+  std::vector<Word> words = {{"JAB", 50}, {"KBA", 50}};
+  for (char x = 'C'; x <= 'I'; ++x)
+    for (const char* end : {"AB", "BA"}) words.push_back({std::string(1, x) + end, 50});
+  for (const char* w : {"CDEFGHI", "DEFGHIJ", "JCDEFGK", "AAAAAAA", "ABBBBBB", "BAAAAAB", "ABABABB",
+                        "BAAABAA", "BABAAAA"})
+    words.push_back({w, 50});
+  const Grid grid = Text(".......\n.......\n.......\n");
+  ASSERT_TRUE(AllFills(grid, words, 0, 1).empty());
+  const SuggestResult none = Suggest(grid, IndexOf(words), {}, 0);
+  EXPECT_TRUE(none.words.empty());
+  EXPECT_FALSE(none.reason.empty());
+  EXPECT_EQ(Fill(grid, IndexOf(words), {}).status, FillStatus::Impossible);
+
+  words.push_back({"BBBBBBB", 50});
+  std::set<std::string> expected;
+  for (const std::string& text : AllFills(grid, words, 0, 100000)) {
+    std::string error;
+    expected.insert(SlotText(*ReadPlainGrid(text, error), FindSlots(grid)[0]));
+  }
+  ASSERT_EQ(expected, (std::set<std::string>{"CDEFGHI", "DEFGHIJ"}));
+  std::set<std::string> listed;
+  for (const Suggestion& sg : Suggest(grid, IndexOf(words), {}, 0).words) listed.insert(sg.word);
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(Fill(grid, IndexOf(words), {}).status, FillStatus::Filled);
+}
+
 TEST(FillEngine, KeepsLettersTakesGivenWordsAndLeavesShortRunsAlone) {
   const std::vector<Word> words = {{"CAT", 90}, {"ACE", 10}, {"TEA", 10}, {"ATE", 10}, {"EAT", 10}};
   const WordIndex index = IndexOf(words);
