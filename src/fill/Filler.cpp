@@ -291,6 +291,7 @@ class Search {
   std::vector<int> queue_;
   size_t queueHead_ = 0;
   std::vector<StackPair> pairs_;
+  bool pairsOn_ = false;  // in Fill, from the options' pairFailures on
   // Revise's scratch: the rows of b's words by letter, those allowed beside a's letters (and
   // which are made), a's words to look at, b's words by number.
   std::vector<uint64_t> pairRows_, pairBits_;
@@ -876,7 +877,7 @@ int Search::OnlyWord(int s) {
 bool Search::Propagate() {
   for (;;) {
     if (!PropagateArcs()) return false;
-    if (pairs_.empty()) return true;
+    if (!pairsOn_ || pairs_.empty()) return true;
     const int r = RevisePairs();
     if (r < 0) return false;
     if (r == 0) return true;
@@ -1141,6 +1142,7 @@ bool Search::Stop(FillResult& r) {
 
 FillResult Search::Run() {
   FillResult r;
+  pairsOn_ = opt_.pairFailures <= 0;
   start_ = lastProgress_ = Clock::now();
   auto finish = [&](FillResult& res) -> FillResult {
     res.choices = choices_;
@@ -1181,6 +1183,7 @@ FillResult Search::Run() {
     Enqueue(s);
     if (Propagate()) continue;
     ++failures_;
+    if (!pairsOn_ && failures_ >= opt_.pairFailures) pairsOn_ = true;
     if (!Backtrack()) break;
     if (restarting && failures_ - runStart >= static_cast<long>(runLimit)) {
       UndoTo(levels_.empty() ? trail_.size() : levels_.front().mark);
@@ -1209,6 +1212,7 @@ FillResult Search::Run() {
 SuggestResult Search::Suggest(int slot, int limit) {
   SuggestResult out;
   FillResult r;
+  pairsOn_ = true;
   start_ = lastProgress_ = Clock::now();
   if (!Prepare(r)) {
     out.reason = r.reason;

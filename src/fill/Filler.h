@@ -69,6 +69,10 @@ struct FillOptions {
   // caller's thread. At most kMaxSearches.
   int searches = 1;
   long aloneFailures = 2000;  // a few tenths of a second: most grids are filled by then
+  // Failures after which each search also keeps long entries side by side in agreement through
+  // all their crossings (0: from the start). The check pays on a hard grid; one that fills at
+  // once, or from a large list, is faster without it. Suggest always makes it.
+  long pairFailures = 1000;
 };
 
 // The seed of the k-th (from 0) of the searches run side by side for one fill.

@@ -545,6 +545,7 @@ TEST(FillEngine, StacksOfLongEntriesAgreeWithExhaustiveSearch) {
     FillOptions opt;
     opt.minScore = round % 6 == 5 ? 30 : 0;
     opt.seed = static_cast<uint64_t>(round);
+    opt.pairFailures = 0;
     const FillResult r = Fill(grid, IndexOf(words), opt);
     const std::set<std::string> all = AllFills(grid, words, opt.minScore, 300);
     SCOPED_TRACE(WritePlainGrid(grid) + " round " + std::to_string(round));
@@ -588,7 +589,10 @@ TEST(FillEngine, TwoLongEntriesSideBySideAgreeThroughAllTheirCrossings) {
   const SuggestResult none = Suggest(grid, IndexOf(words), {}, 0);
   EXPECT_TRUE(none.words.empty());
   EXPECT_FALSE(none.reason.empty());
-  EXPECT_EQ(Fill(grid, IndexOf(words), {}).status, FillStatus::Impossible);
+  FillOptions fromStart;
+  fromStart.pairFailures = 0;
+  for (const FillOptions& opt : {FillOptions{}, fromStart})
+    EXPECT_EQ(Fill(grid, IndexOf(words), opt).status, FillStatus::Impossible);
 
   words.push_back({"BBBBBBB", 50});
   std::set<std::string> expected;
