@@ -43,8 +43,8 @@ constexpr int kRowsPerWord = 8;
 // Two long entries side by side must agree through all their shared crossings at once, which
 // arc consistency, one crossing at a time, does not see: a stack of long entries fails for want
 // of a third long after the second was chosen. Pairs that share this many crossings are kept
-// consistent (shorter ones rarely rule a word out and cost more than they save).
-constexpr int kPairJoins = 7;
+// consistent (with fewer, the check costs more than it saves).
+constexpr int kPairJoins = 9;
 // A pair is looked at only when its words times its joins times the other's 64-word blocks are
 // at most this: early on, with thousands of words each, a pass costs more than it saves.
 constexpr long kPairWork = 100000;

@@ -528,7 +528,7 @@ TEST(FillEngine, StacksOfLongEntriesAgreeWithExhaustiveSearch) {
   std::mt19937 rng(20261226);
   int filled = 0, impossible = 0;
   for (int round = 0; round < 80; ++round) {
-    const int rows = 2 + round % 3, cols = 7 + round % 2;
+    const int rows = 2 + round % 3, cols = 9 + round % 2;
     const std::string alphabet = round % 4 == 3 ? "ABC" : "AB";
     std::vector<Word> words;
     auto add = [&](int n, int count) {
@@ -575,16 +575,16 @@ TEST(FillEngine, StacksOfLongEntriesAgreeWithExhaustiveSearch) {
 // Rows 2 and 3 must be each other's complement (the downs end AB or BA), which no crossing
 // alone shows: each row has both letters in every column. With no complement in the list there
 // is no fill; with one, the viable words of 1 across are exactly those of the fills, and
-// JCDEFGK, whose J and K downs (JAB only, KBA only) leave rows 2 and 3 no complementary pair,
+// JCDEFGHIK, whose J and K downs (JAB only, KBA only) leave rows 2 and 3 no complementary pair,
 // is not one of them.
 TEST(FillEngine, TwoLongEntriesSideBySideAgreeThroughAllTheirCrossings) {
   std::vector<Word> words = {{"JAB", 50}, {"KBA", 50}};
-  for (char x = 'C'; x <= 'I'; ++x)
+  for (char x : std::string("CDEFGHILM"))
     for (const char* end : {"AB", "BA"}) words.push_back({std::string(1, x) + end, 50});
-  for (const char* w : {"CDEFGHI", "DEFGHIJ", "JCDEFGK", "AAAAAAA", "ABBBBBB", "BAAAAAB", "ABABABB",
-                        "BAAABAA", "BABAAAA"})
+  for (const char* w : {"CDEFGHILM", "DEFGHILMJ", "JCDEFGHIK", "AAAAAAAAA", "ABBBBBBBB",
+                        "BAAAAAAAB", "ABABABABB", "BABAAAAAA", "BAAABABAA"})
     words.push_back({w, 50});
-  const Grid grid = Text(".......\n.......\n.......\n");
+  const Grid grid = Text(".........\n.........\n.........\n");
   ASSERT_TRUE(AllFills(grid, words, 0, 1).empty());
   const SuggestResult none = Suggest(grid, IndexOf(words), {}, 0);
   EXPECT_TRUE(none.words.empty());
@@ -594,13 +594,13 @@ TEST(FillEngine, TwoLongEntriesSideBySideAgreeThroughAllTheirCrossings) {
   for (const FillOptions& opt : {FillOptions{}, fromStart})
     EXPECT_EQ(Fill(grid, IndexOf(words), opt).status, FillStatus::Impossible);
 
-  words.push_back({"BBBBBBB", 50});
+  words.push_back({"BBBBBBBBB", 50});
   std::set<std::string> expected;
   for (const std::string& text : AllFills(grid, words, 0, 100000)) {
     std::string error;
     expected.insert(SlotText(*ReadPlainGrid(text, error), FindSlots(grid)[0]));
   }
-  ASSERT_EQ(expected, (std::set<std::string>{"CDEFGHI", "DEFGHIJ"}));
+  ASSERT_EQ(expected, (std::set<std::string>{"CDEFGHILM", "DEFGHILMJ"}));
   std::set<std::string> listed;
   for (const Suggestion& sg : Suggest(grid, IndexOf(words), {}, 0).words) listed.insert(sg.word);
   EXPECT_EQ(listed, expected);
