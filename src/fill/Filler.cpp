@@ -151,6 +151,14 @@ struct StackPair {
   std::vector<int> residue[2];
 };
 
+// How a pair's crossings bind a's words to b's, read from a's side.
+struct Binding {
+  // allowed[j][x]: the letters b may hold at crossing j when a holds x.
+  uint32_t allowed[kMaxWordLength][kLetters];
+  int pa[kMaxWordLength], pb[kMaxWordLength];  // the crossing's positions in a and in b
+  int k = 0;                                   // crossings that rule something out
+};
+
 struct TrailEntry {
   enum Kind : uint8_t { Domain, Mask, Decided } kind;
   int id;
@@ -260,6 +268,9 @@ class Search {
   bool PropagateArcs();
   int RevisePairs();
   const uint32_t* Bigrams(int d, int p);
+  void Bind(int a, int b, const std::vector<StackPair::Join>& joins, bool flip, Binding& bd);
+  void LostResidues(int a, int b, const Binding& bd, std::vector<int>& residue);
+  int NumberOther(int b, const Binding& bd);
   int Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool flip,
              std::vector<int>& residue);
   void FindPairs(const std::vector<std::array<int, 2>>& slotAt);
@@ -445,50 +456,43 @@ const uint32_t* Search::Bigrams(int d, int p) {
   return t;
 }
 
-// Takes from a the words that no word of b agrees with through the joins (flip: a is the
-// pair's second slot). -1: a has none left; 1: a lost some.
-int Search::Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool flip,
-                   std::vector<int>& residue) {
-  SlotState& sa = S(a);
-  SlotState& sb = S(b);
-  if (sa.size <= 1 || sb.size <= 1) return 0;
-  const int nb = (sb.size + 63) / 64;  // b's candidates, numbered from 0
-  const long nj = static_cast<long>(joins.size());
-  if (static_cast<long>(sa.size) * nj * nb + static_cast<long>(sb.size) * nj > kPairWork) return 0;
-  const LengthList& A = *sa.list;
-  const LengthList& B = *sb.list;
-  // allowed[j][x]: the letters b may hold at join j when a holds x. A join that allows b every
-  // letter of its cell whatever a holds rules nothing out, and one join alone is arc
-  // consistency's own work: only two or more that rule something out are worth the pass.
-  uint32_t allowed[kMaxWordLength][kLetters];
-  int pa[kMaxWordLength], pb[kMaxWordLength];
-  int k = 0;
+// The crossings of the pair that rule something out. One that allows b every letter of its cell
+// whatever a holds rules nothing out, and so is left out.
+void Search::Bind(int a, int b, const std::vector<StackPair::Join>& joins, bool flip, Binding& bd) {
+  bd.k = 0;
   for (const auto& J : joins) {
-    const int j = k;
+    const int j = bd.k;
     const uint32_t* t = Bigrams(J.d, J.da);
-    pa[j] = flip ? J.pb : J.pa;
-    pb[j] = flip ? J.pa : J.pb;
+    bd.pa[j] = flip ? J.pb : J.pa;
+    bd.pb[j] = flip ? J.pa : J.pb;
+    uint32_t* allowed = bd.allowed[j];
     if (!flip) {
-      for (int x = 0; x < kLetters; ++x) allowed[j][x] = t[x];
+      std::copy(t, t + kLetters, allowed);
     } else {
       // The pairs read backwards: b's letter comes first in d.
-      for (int x = 0; x < kLetters; ++x) allowed[j][x] = 0;
+      std::fill(allowed, allowed + kLetters, 0);
       for (int y = 0; y < kLetters; ++y)
-        for (uint32_t m = t[y]; m; m &= m - 1) allowed[j][std::countr_zero(m)] |= 1u << y;
+        for (uint32_t m = t[y]; m; m &= m - 1) allowed[std::countr_zero(m)] |= 1u << y;
     }
-    const uint32_t ma = masks_[static_cast<size_t>(sa.at[static_cast<size_t>(pa[j])].cell)];
-    const uint32_t mb = masks_[static_cast<size_t>(sb.at[static_cast<size_t>(pb[j])].cell)];
+    const uint32_t ma = masks_[static_cast<size_t>(S(a).at[static_cast<size_t>(bd.pa[j])].cell)];
+    const uint32_t mb = masks_[static_cast<size_t>(S(b).at[static_cast<size_t>(bd.pb[j])].cell)];
     bool binds = false;
     for (uint32_t m = ma; m && !binds; m &= m - 1)
-      binds = (allowed[j][std::countr_zero(m)] & mb) != mb;
-    if (binds) ++k;
+      binds = (allowed[std::countr_zero(m)] & mb) != mb;
+    if (binds) ++bd.k;
   }
-  if (k < 2) return 0;
-  // Most words keep the word of b that agreed with them last time: only the others are looked
-  // at again.
+}
+
+// Into todo_, a's words whose residue (the word of b that agreed with them last time) is gone
+// or no longer agrees: only those are looked at again.
+void Search::LostResidues(int a, int b, const Binding& bd, std::vector<int>& residue) {
+  const SlotState& sa = S(a);
+  const SlotState& sb = S(b);
+  const LengthList& A = *sa.list;
+  const LengthList& B = *sb.list;
   if (residue.empty()) residue.assign(static_cast<size_t>(A.count), -1);
   const uint64_t* db = Dom(b);
-  uint64_t* da = Dom(a);
+  const uint64_t* da = Dom(a);
   todo_.clear();
   for (int bl = sa.lo; bl <= sa.hi; ++bl)
     for (uint64_t bits = da[bl]; bits; bits &= bits - 1) {
@@ -498,17 +502,23 @@ int Search::Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool
         const uint8_t* lw = &A.letters[static_cast<size_t>(w) * sa.n];
         const uint8_t* lr = &B.letters[static_cast<size_t>(r) * sb.n];
         int j = 0;
-        while (j < k && (allowed[j][lw[pa[j]]] >> lr[pb[j]] & 1)) ++j;
-        if (j == k) continue;
+        while (j < bd.k && (bd.allowed[j][lw[bd.pa[j]]] >> lr[bd.pb[j]] & 1)) ++j;
+        if (j == bd.k) continue;
       }
       todo_.push_back(w);
     }
-  if (todo_.empty()) return 0;
-  // b's candidates numbered from 0 (ids_ maps back); per join j and letter y, those with y at
-  // j as bits over those numbers; then per join and letter x of a, those b may hold beside it.
+}
+
+// b's candidates numbered from 0 (ids_ maps back), and per crossing j and letter y those with y
+// at j, as bits over those numbers (pairRows_); returns the 64-bit blocks of a row.
+int Search::NumberOther(int b, const Binding& bd) {
+  const SlotState& sb = S(b);
+  const LengthList& B = *sb.list;
+  const int nb = (sb.size + 63) / 64;
   const size_t stride = static_cast<size_t>(nb);
-  pairRows_.assign(static_cast<size_t>(k) * kLetters * stride, 0);
+  pairRows_.assign(static_cast<size_t>(bd.k) * kLetters * stride, 0);
   ids_.clear();
+  const uint64_t* db = Dom(b);
   int i = 0;
   for (int bl = sb.lo; bl <= sb.hi; ++bl)
     for (uint64_t bits = db[bl]; bits; bits &= bits - 1, ++i) {
@@ -516,19 +526,40 @@ int Search::Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool
       ids_.push_back(id);
       const uint8_t* w = &B.letters[static_cast<size_t>(id) * sb.n];
       const uint64_t bit = uint64_t{1} << (i & 63);
-      for (int j = 0; j < k; ++j)
-        pairRows_[(static_cast<size_t>(j) * kLetters + w[pb[j]]) * stride +
+      for (int j = 0; j < bd.k; ++j)
+        pairRows_[(static_cast<size_t>(j) * kLetters + w[bd.pb[j]]) * stride +
                   static_cast<size_t>(i >> 6)] |= bit;
     }
-  pairBits_.resize(static_cast<size_t>(k) * kLetters * stride);
-  pairMade_.assign(static_cast<size_t>(k) * kLetters, 0);
+  return nb;
+}
+
+// Takes from a the words that no word of b agrees with through the joins (flip: a is the
+// pair's second slot). -1: a has none left; 1: a lost some.
+int Search::Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool flip,
+                   std::vector<int>& residue) {
+  SlotState& sa = S(a);
+  const SlotState& sb = S(b);
+  if (sa.size <= 1 || sb.size <= 1) return 0;
+  const long blocks = (sb.size + 63) / 64, nj = static_cast<long>(joins.size());
+  if (sa.size * nj * blocks + sb.size * nj > kPairWork) return 0;
+  Binding bd;
+  Bind(a, b, joins, flip, bd);
+  // One crossing alone is arc consistency's own work.
+  if (bd.k < 2) return 0;
+  LostResidues(a, b, bd, residue);
+  if (todo_.empty()) return 0;
+  const int nb = NumberOther(b, bd);
+  const size_t stride = static_cast<size_t>(nb);
+  // Per crossing and letter x of a, the words of b it allows, made when first needed.
+  pairBits_.resize(static_cast<size_t>(bd.k) * kLetters * stride);
+  pairMade_.assign(static_cast<size_t>(bd.k) * kLetters, 0);
   auto rows = [&](int j, int x) -> const uint64_t* {
     const size_t at = static_cast<size_t>(j) * kLetters + static_cast<size_t>(x);
     uint64_t* out = pairBits_.data() + at * stride;
     if (!pairMade_[at]) {
       pairMade_[at] = 1;
       std::fill(out, out + nb, 0);
-      for (uint32_t m = allowed[j][x]; m; m &= m - 1) {
+      for (uint32_t m = bd.allowed[j][x]; m; m &= m - 1) {
         const uint64_t* r =
             pairRows_.data() + (static_cast<size_t>(j) * kLetters + std::countr_zero(m)) * stride;
         for (int q = 0; q < nb; ++q) out[q] |= r[q];
@@ -536,15 +567,17 @@ int Search::Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool
     }
     return out;
   };
+  const LengthList& A = *sa.list;
+  uint64_t* da = Dom(a);
   bool saved = false;
   const uint64_t* rowp[kMaxWordLength];
   for (int w : todo_) {
     const uint8_t* letters = &A.letters[static_cast<size_t>(w) * sa.n];
-    for (int j = 0; j < k; ++j) rowp[j] = rows(j, letters[pa[j]]);
+    for (int j = 0; j < bd.k; ++j) rowp[j] = rows(j, letters[bd.pa[j]]);
     int found = -1;
     for (int q = 0; q < nb && found < 0; ++q) {
       uint64_t acc = ~uint64_t{0};
-      for (int j = 0; j < k && acc; ++j) acc &= rowp[j][q];
+      for (int j = 0; j < bd.k && acc; ++j) acc &= rowp[j][q];
       if (acc) found = q * 64 + std::countr_zero(acc);
     }
     if (found >= 0) {
