@@ -273,7 +273,8 @@ class Search {
   int NumberOther(int b, const Binding& bd);
   int Revise(int a, int b, const std::vector<StackPair::Join>& joins, bool flip,
              std::vector<int>& residue);
-  void FindPairs(const std::vector<std::array<int, 2>>& slotAt);
+  void FindPairs(const std::vector<std::array<int, 2>>& slotAt,
+                 const std::vector<std::array<int, 2>>& posAt);
   void Failed(int s, int cell);
   void UndoTo(size_t mark);
   int ChooseSlot();
@@ -392,7 +393,7 @@ void Search::LinkCrossings(const std::vector<std::array<int, 2>>& slotAt,
       x.otherPos = posAt[static_cast<size_t>(x.cell)][other];
     }
   }
-  FindPairs(slotAt);
+  FindPairs(slotAt, posAt);
   sameLength_.resize(slots_.size());
   for (int s : fillable_)
     for (int u : byLength_[static_cast<size_t>(S(s).n)])
@@ -400,7 +401,8 @@ void Search::LinkCrossings(const std::vector<std::array<int, 2>>& slotAt,
 }
 
 // The pairs of parallel slots side by side that share kPairJoins crossings or more.
-void Search::FindPairs(const std::vector<std::array<int, 2>>& slotAt) {
+void Search::FindPairs(const std::vector<std::array<int, 2>>& slotAt,
+                       const std::vector<std::array<int, 2>>& posAt) {
   for (int a : fillable_) {
     const Slot& g = geometry_[static_cast<size_t>(a)];
     const int dir = g.across ? 0 : 1;
@@ -413,14 +415,11 @@ void Search::FindPairs(const std::vector<std::array<int, 2>>& slotAt) {
       const int c2 = dg.cells[static_cast<size_t>(x.otherPos + 1)];
       const int b = slotAt[static_cast<size_t>(c2)][dir];
       if (b < 0 || S(b).given) continue;
-      int pb = -1;
-      const Slot& bg = geometry_[static_cast<size_t>(b)];
-      for (int q = 0; q < bg.length; ++q)
-        if (bg.cells[static_cast<size_t>(q)] == c2) pb = q;
       StackPair& sp = found[b];
       sp.a = a;
       sp.b = b;
-      sp.joins.push_back({p, pb, x.other, x.otherPos, x.otherPos + 1});
+      sp.joins.push_back(
+          {p, posAt[static_cast<size_t>(c2)][dir], x.other, x.otherPos, x.otherPos + 1});
     }
     for (auto& [b, sp] : found)
       if (static_cast<int>(sp.joins.size()) >= kPairJoins) pairs_.push_back(std::move(sp));
