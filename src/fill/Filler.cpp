@@ -45,8 +45,9 @@ constexpr int kRowsPerWord = 8;
 // of a third long after the second was chosen. Pairs that share this many crossings are kept
 // consistent (with fewer, the check costs more than it saves).
 constexpr int kPairJoins = 9;
-// A pair is looked at only when its words times its joins times the other's 64-word blocks are
-// at most this: early on, with thousands of words each, a pass costs more than it saves.
+// A pair is looked at only when its words times its joins times the other's 64-word blocks, plus
+// the other's words times the joins (to number them), are at most this: early on, with thousands
+// of words each, a pass costs more than it saves.
 constexpr long kPairWork = 100000;
 // Crossings a reason names at most.
 constexpr int kReasonCrossings = 3;
